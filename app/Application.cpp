@@ -1,0 +1,24 @@
+#include "Application.h"
+
+#include "Focus.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+
+void configureApplication(QApplication &app)
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The layout is measured in twips for a compact 8-point dialog face.
+    // Liberation Sans (Arial's metrics) at 10 pixels, 7.5 points at 96 dpi,
+    // is the common sans face whose captions fit every control of it; sized
+    // in pixels, it keeps to the layout whatever dpi the display reports.
+    QFont dialogFont(QStringLiteral("Liberation Sans"));
+    dialogFont.setPixelSize(10);
+    dialogFont.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(dialogFont);
+    // The program ends only through the main window: its close box or
+    // Arquivo > Fechar.
+    QApplication::setQuitOnLastWindowClosed(false);
+    app.installEventFilter(new Focus::OptionFocusRule(&app));
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class QApplication;
+
+// Settings every run of the program shares, and the tests with it: the
+// style, the dialog font, and the focus rule of option buttons.
+void configureApplication(QApplication &app);

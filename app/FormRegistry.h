@@ -1,0 +1,72 @@
+#pragma once
+
+#include "FormWindow.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <map>
+
+// Holds the one instance of every window class. A window is created, hidden
+// and centred, the first time anything refers to it; its title-bar close box
+// discards it, so the next reference builds a fresh one.
+class FormRegistry : public QObject
+{
+    Q_OBJECT
+
+public:
+    FormRegistry();
+    ~FormRegistry() override;
+
+    template<class F>
+    F &instance()
+    {
+        QPointer<FormWindow> &slot = slots_[&F::staticMetaObject];
+        if (!slot) {
+            slot = new F(*this);
+            load(*slot);
+        }
+        return static_cast<F &>(*slot);
+    }
+
+    template<class F>
+    void show()
+    {
+        instance<F>().showForm();
+    }
+
+    template<class F>
+    void hide()
+    {
+        instance<F>().hide();
+    }
+
+    template<class F>
+    void discard()
+    {
+        discardSlot(&F::staticMetaObject);
+    }
+
+    // The instance if there is one, without creating it.
+    template<class F>
+    F *existing() const
+    {
+        const auto found = slots_.find(&F::staticMetaObject);
+        return found == slots_.end() ? nullptr : static_cast<F *>(found->second.data());
+    }
+
+    // Destroys the instance and empties its slot (a title-bar close box).
+    void discard(FormWindow &window) { discardSlot(window.metaObject()); }
+
+    // Ends the program at once: no further step of any window runs.
+    void endProgram();
+
+signals:
+    void programEnded();
+
+private:
+    void load(FormWindow &window);
+    void discardSlot(const QMetaObject *form);
+
+    std::map<const QMetaObject *, QPointer<FormWindow>> slots_;
+};

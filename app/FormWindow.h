@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include <initializer_list>
+
+class FormRegistry;
+class QMenuBar;
+
+// What every window of the program shares: a fixed client size given in
+// twips, a title, a close box and no minimise or maximise button, the program
+// icon (not on a dialog frame), and a close box that discards the window
+// (the main window overrides it to end the program).
+class FormWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Frame { Single, Dialog };
+
+    FormWindow(FormRegistry &registry, const QString &title, int clientWidth, int clientHeight,
+               Frame frame = Frame::Single);
+
+    // Makes the window visible; on its first show the focus goes to the
+    // first control of its tab order that can take it.
+    void showForm();
+
+    // The area below the title bar (and the menu bar) where the controls go.
+    QWidget *client() const { return client_; }
+
+    // The controls in their tab order (labels and lines included: they take
+    // no focus and are passed over).
+    const QList<QWidget *> &tabOrder() const { return tabOrder_; }
+
+protected:
+    void setTabOrder(std::initializer_list<QWidget *> controls);
+
+    // Puts a menu bar at the top of the window, above the client area.
+    void installMenuBar(QMenuBar *bar);
+
+    void closeEvent(QCloseEvent *event) override;
+
+    FormRegistry &registry;
+
+private:
+    QWidget *client_;
+    QList<QWidget *> tabOrder_;
+    bool shownBefore = false;
+};

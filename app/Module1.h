@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QMargins>
+
+class QWidget;
+
+namespace Module1 {
+
+struct Position
+{
+    float left;
+    float top;
+};
+
+// Where a window of the given outer size goes on a screen of the given size,
+// all in twips: half the difference each way, in floating point, neither
+// rounded nor clamped. A window larger than the screen overhangs both sides
+// equally, with a negative edge.
+constexpr Position centeredPosition(float screenWidth, float screenHeight, float windowWidth,
+                                    float windowHeight)
+{
+    return {(screenWidth - windowWidth) / 2, (screenHeight - windowHeight) / 2};
+}
+
+// Moves the window to the middle of its screen (the whole screen, task bar
+// included). The window's outer size includes its frame; until the window
+// manager has framed it once, the frame of the program's windows that have
+// been seen so far stands in for it.
+void CenterOnScreen(QWidget &window);
+
+// The frame the window manager puts around our windows, as last seen.
+QMargins expectedFrame();
+
+} // namespace Module1

@@ -1,0 +1,19 @@
+#include "ResultLine.h"
+
+ResultLine::ResultLine(const QString &accessibleName, bool readOnly, QWidget *parent)
+    : QLineEdit(parent)
+{
+    setAccessibleName(accessibleName);
+    setReadOnly(readOnly);
+}
+
+void ResultLine::setText(QStringView text)
+{
+    QLineEdit::setText(text.toString());
+    setCursorPosition(0);
+}
+
+void ResultLine::setShown(bool shown)
+{
+    setVisible(shown);
+}

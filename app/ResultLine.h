@@ -1,0 +1,19 @@
+#pragma once
+
+#include "../phrases/ResultBox.h"
+
+#include <QLineEdit>
+
+// A one-line text box that a lookup writes into. A new text is shown from
+// its beginning, however long it is; the rest comes into view as the caret
+// moves through the box.
+class ResultLine : public QLineEdit, public ResultBox
+{
+    Q_OBJECT
+
+public:
+    ResultLine(const QString &accessibleName, bool readOnly, QWidget *parent);
+
+    void setText(QStringView text) override;
+    void setShown(bool shown) override;
+};

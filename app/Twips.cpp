@@ -1,0 +1,8 @@
+#include "Twips.h"
+
+#include <QWidget>
+
+void Twips::place(QWidget *control, int left, int top, int width, int height)
+{
+    control->setGeometry(toPixels(left, top, width, height));
+}

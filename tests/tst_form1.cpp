@@ -1,0 +1,386 @@
+#include "TestMain.h"
+
+#include "../app/FormRegistry.h"
+#include "../app/PickList.h"
+#include "../app/ResultLine.h"
+#include "../windows/Form1.h"
+#include "../windows/Form2.h"
+#include "../windows/Form3.h"
+#include "../windows/Form4.h"
+#include "../windows/Form5.h"
+#include "../windows/Form6.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+// The main window driven as a user drives it: real key and mouse events.
+class TestForm1 : public QObject
+{
+    Q_OBJECT
+
+    FormRegistry *registry = nullptr;
+    Form1 *w = nullptr;
+
+    static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    // Types any text, one character at a time, as a keyboard would deliver it.
+    static void type(const QString &text)
+    {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, text.mid(i, length),
+                                Qt::NoModifier);
+            i += length - 1;
+        }
+    }
+
+    // Opens the list and clicks the entry, as with the mouse.
+    static void chooseByMouse(PickList *list, int index)
+    {
+        list->showPopup();
+        QAbstractItemView *view = list->view();
+        QTRY_VERIFY(view->isVisible());
+        const QModelIndex item = view->model()->index(index, 0);
+        view->scrollTo(item);
+        const QPoint at = view->visualRect(item).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTRY_VERIFY(!view->isVisible());
+        // The offscreen platform leaves the closed popup active; a desktop
+        // gives the activation back to the list's window.
+        list->window()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), list->window());
+    }
+
+private slots:
+    void init()
+    {
+        registry = new FormRegistry;
+        registry->show<Form1>();
+        w = &registry->instance<Form1>();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+
+    void cleanup()
+    {
+        delete registry;
+        registry = nullptr;
+        w = nullptr;
+    }
+
+    void startState()
+    {
+        QCOMPARE(w->windowTitle(), QStringLiteral("Zelvorim  3.0.2"));
+        QVERIFY(!w->Option1->isChecked() && !w->Option2->isChecked() && !w->Option3->isChecked());
+        QVERIFY(w->Combo1->isVisible());
+        QVERIFY(!w->Combo2->isVisible() && !w->Combo3->isVisible());
+        QCOMPARE(w->Combo1->currentText(), QStringLiteral("Aamo"));
+        QCOMPARE(w->Combo2->currentText(), QStringLiteral("Laurare"));
+        QCOMPARE(w->Combo3->currentText(), QStringLiteral("1"));
+        QCOMPARE(w->Text1->text(), QStringLiteral("Lua (xavante)"));
+        QVERIFY(w->Text1->isReadOnly());
+        QTRY_COMPARE(QApplication::focusWidget(), w->Combo1);
+        QCOMPARE(w->Combo3->count(), 10);
+        QCOMPARE(w->Combo3->itemText(4), QStringLiteral("5"));
+        QCOMPARE(w->Combo3->itemText(5), QStringLiteral("10"));
+    }
+
+    void menu_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<QString>("parentCaption");
+        QTest::newRow("fechar") << "&Fechar" << "Ctrl+F" << "Ar&quivo";
+        QTest::newRow("alfabeto") << "Al&fabeto" << "" << "";
+        QTest::newRow("gramatica") << "&Gramática" << "" << "";
+        QTest::newRow("hpage") << "&Home Page" << "Ctrl+H" << "Aj&uda";
+        QTest::newRow("sobre") << "&Sobre" << "Ctrl+S" << "Aj&uda";
+        QTest::newRow("sugestoes") << "S&ugestões" << "Ctrl+U" << "Aj&uda";
+        QTest::newRow("outros") << "&Outros Programas" << "Ctrl+O" << "Aj&uda";
+    }
+
+    void menu()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, shortcut);
+        QFETCH(QString, parentCaption);
+        const QList<QAction *> bar = w->menuBar->actions();
+        QStringList barCaptions;
+        for (QAction *action : bar)
+            barCaptions << action->text();
+        QCOMPARE(barCaptions, (QStringList{"Ar&quivo", "Al&fabeto", "&Gramática", "Aj&uda"}));
+        QList<QAction *> level = bar;
+        for (QAction *action : bar) {
+            if (action->text() == parentCaption)
+                level = action->menu()->actions();
+        }
+        auto found = std::find_if(level.begin(), level.end(), [&](QAction *a) { return a->text() == caption; });
+        QVERIFY2(found != level.end(), qPrintable(caption));
+        QCOMPARE((*found)->shortcut().toString(), shortcut);
+        QVERIFY(parentCaption.isEmpty() == !(*found)->menu() || !parentCaption.isEmpty());
+    }
+
+    void arrowKeysOnClosedListChoose()
+    {
+        key(Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(w->Combo3->isVisible());
+        w->Combo3->setFocus();
+        key(Qt::Key_Down);
+        QCOMPARE(w->Combo3->currentText(), QStringLiteral("2"));
+        QCOMPARE(w->Text1->text(), QStringLiteral("mocõi mocoin (fazer um par)"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        QCOMPARE(w->Text1->text(), QStringLiteral("irundyc irundi (fazer pares)"));
+        key(Qt::Key_Up);
+        QCOMPARE(w->Text1->text(), QStringLiteral("mossapyr mossapira (fazer triângulo, ou vértice, ou bico)"));
+        QCOMPARE(w->Combo3->count(), 10);
+    }
+
+    void choiceByMouseAndByOpenList()
+    {
+        key(Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(w->Combo3->isVisible());
+        chooseByMouse(w->Combo3, 5);
+        QCOMPARE(w->Combo3->currentText(), QStringLiteral("10"));
+        QCOMPARE(w->Text1->text(), QStringLiteral("mocõi pó (um par de mãos)"));
+
+        w->Combo3->setFocus();
+        key(Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(w->Combo3->view()->isVisible());
+        QTest::keyClick(w->Combo3->view(), Qt::Key_End);
+        QTest::keyClick(w->Combo3->view(), Qt::Key_Return);
+        QTRY_VERIFY(!w->Combo3->view()->isVisible());
+        QCOMPARE(w->Combo3->currentText(), QStringLiteral("22"));
+        QCOMPARE(w->Text1->text(), QStringLiteral("xepó xepy mocõi"));
+    }
+
+    void choosingTheSameEntryWritesAgain()
+    {
+        chooseByMouse(w->Combo1, 0);
+        QCOMPARE(w->Text1->text(), QStringLiteral("Lua (Xavante)"));
+        key(Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(w->Text1->text(), QStringLiteral("ojepé iepé (ele sozinho)"));
+        chooseByMouse(w->Combo3, 0);
+        QCOMPARE(w->Text1->text(), QStringLiteral("ojepé iepé (ele sozinho)"));
+        key(Qt::Key_K, Qt::AltModifier);
+        QTRY_COMPARE(w->Text1->text(), QStringLiteral("Lua (Xavante)"));
+        chooseByMouse(w->Combo1, 0);
+        QCOMPARE(w->Text1->text(), QStringLiteral("Lua (Xavante)"));
+    }
+
+    void typingLooksNothingUp_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("leaveByMouse");
+        QTest::newRow("an entry, Enter") << "Aamo" << false;
+        QTest::newRow("an entry, leaving the field") << "Aamo" << true;
+        QTest::newRow("other case, Enter") << "aamo" << false;
+        QTest::newRow("other case, leaving the field") << "aamo" << true;
+        QTest::newRow("trailing space") << "Aamo " << false;
+        QTest::newRow("no entry") << "Abacaxi" << false;
+        QTest::newRow("outside the repertoire") << QString::fromUtf8("Ā😀 中文") << true;
+    }
+
+    void typingLooksNothingUp()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, leaveByMouse);
+        QLineEdit *field = w->Combo1->lineEdit();
+        QTRY_COMPARE(QApplication::focusWidget(), w->Combo1);
+        field->selectAll();
+        key(Qt::Key_Delete);
+        type(typed);
+        QCOMPARE(field->text(), typed);
+        if (leaveByMouse) {
+            QTest::mouseClick(w->Text1, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), w->Text1);
+        } else {
+            key(Qt::Key_Return);
+        }
+        QCOMPARE(w->Combo1->currentText(), typed);
+        QCOMPARE(w->Text1->text(), QStringLiteral("Lua (xavante)"));
+        QCOMPARE(w->Combo1->count(), VocabularyAK.entries().size());
+    }
+
+    void pastedTextIsKeptAsIs()
+    {
+        QString pasted(10000, QChar(u'a'));
+        pasted[17] = QChar(0x0007);
+        pasted[300] = QChar(0x20AC);
+        QLineEdit *field = w->Combo1->lineEdit();
+        field->clear();
+        field->insert(pasted);
+        key(Qt::Key_Return);
+        QCOMPARE(field->text(), pasted);
+        QCOMPARE(w->Text1->text(), QStringLiteral("Lua (xavante)"));
+        QCOMPARE(w->Combo1->count(), VocabularyAK.entries().size());
+    }
+
+    void options_data()
+    {
+        QTest::addColumn<int>("mnemonic");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("A-K") << int(Qt::Key_K) << 0 << "Lua (Xavante)";
+        QTest::newRow("L-Z") << int(Qt::Key_L) << 1 << "Marimbondo (v.) caba";
+        QTest::newRow("Numerais") << int(Qt::Key_N) << 2 << "ojepé iepé (ele sozinho)";
+    }
+
+    void options()
+    {
+        QFETCH(int, mnemonic);
+        QFETCH(int, option);
+        QFETCH(QString, written);
+        const QList<QRadioButton *> options{w->Option1, w->Option2, w->Option3};
+        const QList<PickList *> lists{w->Combo1, w->Combo2, w->Combo3};
+        key(Qt::Key(mnemonic), Qt::AltModifier);
+        QTRY_VERIFY(options[option]->isChecked());
+        QCOMPARE(w->Text1->text(), written);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(lists[i]->isVisible(), i == option);
+            QCOMPARE(options[i]->isChecked(), i == option);
+        }
+        QCOMPARE(w->Combo1->currentText(), QStringLiteral("Aamo"));
+        QCOMPARE(w->Combo2->currentText(), QStringLiteral("Laurare"));
+        QCOMPARE(w->Combo3->currentText(), QStringLiteral("1"));
+    }
+
+    void tabbingOntoAnOptionSelectsIt()
+    {
+        QTRY_COMPARE(QApplication::focusWidget(), w->Combo1);
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->Option1);
+        QVERIFY(w->Option1->isChecked());
+        QCOMPARE(w->Text1->text(), QStringLiteral("Lua (Xavante)"));
+        key(Qt::Key_Right);
+        QVERIFY(w->Option2->isChecked());
+        QVERIFY(w->Combo2->isVisible());
+        QCOMPARE(w->Text1->text(), QStringLiteral("Marimbondo (v.) caba"));
+    }
+
+    void hiddenListKeepsItsChoice()
+    {
+        key(Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(w->Combo3->isVisible());
+        chooseByMouse(w->Combo3, 5);
+        key(Qt::Key_K, Qt::AltModifier);
+        QTRY_VERIFY(w->Combo1->isVisible());
+        key(Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(w->Combo3->isVisible());
+        QCOMPARE(w->Combo3->currentText(), QStringLiteral("10"));
+        QCOMPARE(w->Text1->text(), QStringLiteral("ojepé iepé (ele sozinho)"));
+    }
+
+    void resultBoxIsReadOnly()
+    {
+        w->Text1->setFocus();
+        QTest::keyClicks(w->Text1, "xyz");
+        key(Qt::Key_Backspace);
+        QCOMPARE(w->Text1->text(), QStringLiteral("Lua (xavante)"));
+    }
+
+    void longTextShowsItsBeginning()
+    {
+        const QString longText = QStringLiteral("Começo ") + QString(168, QChar(u'x'));
+        w->Text1->setText(QStringView(longText));
+        QCOMPARE(w->Text1->cursorPosition(), 0);
+        QCOMPARE(w->Text1->text(), longText);
+    }
+
+    void shortcutsFromTheListField_data()
+    {
+        QTest::addColumn<int>("letter");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("Ctrl+S") << int(Qt::Key_S) << "Form2";
+        QTest::newRow("Ctrl+U") << int(Qt::Key_U) << "Form3";
+        QTest::newRow("Ctrl+O") << int(Qt::Key_O) << "Form4";
+    }
+
+    void shortcutsFromTheListField()
+    {
+        QFETCH(int, letter);
+        QFETCH(QString, opened);
+        QTRY_COMPARE(QApplication::focusWidget(), w->Combo1);
+        QTest::keyClicks(QApplication::focusWidget(), "abc");
+        key(Qt::Key(letter), Qt::ControlModifier);
+        FormWindow *window = opened == "Form2"   ? static_cast<FormWindow *>(registry->existing<Form2>())
+                             : opened == "Form3" ? static_cast<FormWindow *>(registry->existing<Form3>())
+                                                 : static_cast<FormWindow *>(registry->existing<Form4>());
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(w->Combo1->currentText(), QStringLiteral("Aamoabc"));
+    }
+
+    void menuBarCommandsOpenTheirWindows()
+    {
+        key(Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(registry->existing<Form5>() && registry->existing<Form5>()->isVisible());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        key(Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(registry->existing<Form6>() && registry->existing<Form6>()->isVisible());
+    }
+
+    void homePageNoticeIsModal()
+    {
+        QString title, text;
+        int buttons = 0;
+        bool mainTookInput = true;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            title = box->windowTitle();
+            text = box->text();
+            buttons = int(box->buttons().size());
+            QCOMPARE(box->icon(), QMessageBox::NoIcon);
+            QCOMPARE(box->textFormat(), Qt::PlainText);
+            // While the notice is up, the main window takes no input.
+            QTest::keyClick(w->Combo1, Qt::Key_N, Qt::AltModifier);
+            mainTookInput = w->Option3->isChecked();
+            box->button(QMessageBox::Ok)->click();
+        });
+        key(Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(title, QStringLiteral("Zelvorim 3.0"));
+        QVERIFY(text.startsWith("http://"));
+        QVERIFY(!text.contains('\n'));
+        QCOMPARE(buttons, 1);
+        QVERIFY(!mainTookInput);
+        QCOMPARE(w->Text1->text(), QStringLiteral("Lua (xavante)"));
+    }
+
+    void closingEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("byShortcut");
+        QTest::newRow("Ctrl+F") << true;
+        QTest::newRow("close box") << false;
+    }
+
+    void closingEndsTheProgram()
+    {
+        QFETCH(bool, byShortcut);
+        registry->show<Form2>();
+        registry->show<Form5>();
+        registry->hide<Form6>();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QSignalSpy ended(registry, &FormRegistry::programEnded);
+        if (byShortcut)
+            key(Qt::Key_F, Qt::ControlModifier);
+        else
+            w->close();
+        QCOMPARE(ended.count(), 1);
+        for (QWidget *window : QApplication::topLevelWidgets())
+            QVERIFY2(!window->isVisible(), qPrintable(window->windowTitle()));
+    }
+};
+
+ZELVORIM_TEST_MAIN(TestForm1)
+#include "tst_form1.moc"
