@@ -1,2 +1,49 @@
-#!/bin/sh
-exit 0
+#!/bin/bash
+# The real program in a real window system: it starts, its main window is
+# mapped, centred on the screen with its frame, and cannot be resized; Ctrl+F
+# ends the process within two seconds.
+set -u
+program=$1
+. "$(dirname "$0")/xsession.sh"
+start_x_session || exit 1
+
+"$program" &
+app=$!
+x_pids+=($app)
+
+main=$(wait_for_window 'Zelvorim  3\.0\.2') || fail "the main window was not mapped"
+
+# Centred: the outer rectangle (client plus the frame the window manager
+# reports) has its middle at the screen's middle, within two pixels.
+sleep 0.5
+info=$(xwininfo -id "$main")
+value() { echo "$info" | sed -n "s/^ *$1: *//p"; }
+client_x=$(value 'Absolute upper-left X') client_y=$(value 'Absolute upper-left Y')
+client_w=$(value Width) client_h=$(value Height)
+read -r left right top bottom < <(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+read -r screen_w screen_h < <(xdotool getdisplaygeometry)
+outer_x=$((client_x - left)) outer_y=$((client_y - top))
+outer_w=$((client_w + left + right)) outer_h=$((client_h + top + bottom))
+dx=$((2 * outer_x + outer_w - screen_w)) dy=$((2 * outer_y + outer_h - screen_h))
+echo "main window: outer ${outer_w}x${outer_h} at ${outer_x},${outer_y} on ${screen_w}x${screen_h}"
+[ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ] || fail "main window not centred (off by $dx/2, $dy/2)"
+
+# Not resizable: the size hints fix its minimum and maximum to one size.
+hints=$(xprop -id "$main" WM_NORMAL_HINTS)
+min=$(echo "$hints" | sed -n 's/.*minimum size: \([0-9]* by [0-9]*\).*/\1/p')
+max=$(echo "$hints" | sed -n 's/.*maximum size: \([0-9]* by [0-9]*\).*/\1/p')
+[ -n "$min" ] && [ "$min" = "$max" ] || fail "main window resizable (min '$min', max '$max')"
+[ "$min" = "$client_w by $client_h" ] || fail "fixed size $min is not the window's size ${client_w}x$client_h"
+
+# Ctrl+F ends the program at once.
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool key --clearmodifiers ctrl+f
+for _ in $(seq 20); do
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$app" 2>/dev/null && fail "Ctrl+F did not end the program within two seconds"
+wait "$app"
+status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "PASS: real window"

@@ -1,6 +1,204 @@
 #include "Form6.h"
 
+#include "Form12.h"
+#include "Form7.h"
+#include "Form8.h"
+#include "Form9.h"
+
+#include "../app/Focus.h"
+#include "../app/FormRegistry.h"
+#include "../app/TextBox.h"
+#include "../app/Twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+
+namespace {
+
+// A window that a part of the course opens beside the grammar window.
+struct CompanionWindow
+{
+    void (*show)(FormRegistry &);
+    void (*hide)(FormRegistry &);
+};
+
+template<class F>
+void showCompanion(FormRegistry &registry)
+{
+    registry.show<F>();
+}
+
+template<class F>
+void hideCompanion(FormRegistry &registry)
+{
+    registry.hide<F>();
+}
+
+template<class F>
+constexpr CompanionWindow companion()
+{
+    return {&showCompanion<F>, &hideCompanion<F>};
+}
+
+constexpr CompanionWindow companions[] = {
+    companion<Form7>(),  // word-composition examples
+    companion<Form8>(),  // a verb conjugated
+    companion<Form9>(),  // prepositions, conjunctions and adverbs
+    companion<Form12>(), // prefixes and suffixes
+};
+
+constexpr const CompanionWindow *noCompanion = nullptr;
+constexpr const CompanionWindow *examples = &companions[0];
+constexpr const CompanionWindow *conjugation = &companions[1];
+constexpr const CompanionWindow *particles = &companions[2];
+constexpr const CompanionWindow *affixes = &companions[3];
+
+constexpr QStringView bodyTexts[] = {
+#include "GrammarTexts.inc"
+};
+
+// One part of the course: everything that choosing it sets.
+struct GrammarPart
+{
+    int number;
+    QStringView heading;
+    const CompanionWindow *companion;
+    bool previousEnabled;
+    bool nextEnabled;
+    QStringView body;
+};
+
+constexpr std::array<GrammarPart, 8> parts{{
+    {1, u"FUNDAMENTOS", noCompanion, false, true, bodyTexts[0]},
+    {2, u"FUNDAMENTOS", noCompanion, true, true, bodyTexts[1]},
+    {3, u"FUNDAMENTOS", examples, true, true, bodyTexts[2]},
+    {4, u"PRONOMES", noCompanion, true, true, bodyTexts[3]},
+    {5, u"VERBOS", conjugation, true, true, bodyTexts[4]},
+    {6, u"VERBOS", noCompanion, true, true, bodyTexts[5]},
+    {7, u"PREPOSIÇÕES, CONJUNÇÕES e ADVÉRBIOS", particles, true, true, bodyTexts[6]},
+    {8, u"PREFIXOS E SUFIXOS", affixes, true, false, bodyTexts[7]},
+}};
+
+static_assert(std::size(bodyTexts) == parts.size());
+static_assert(bodyTexts[7].isEmpty(), "part 8's content is the prefixes and suffixes window");
+
+QRadioButton *makeOption(const QString &caption, const char *name, QWidget *parent)
+{
+    auto *option = new QRadioButton(caption, parent);
+    option->setObjectName(QLatin1String(name));
+    option->setAccessibleName(QString(caption).remove(u'&'));
+    return option;
+}
+
+QPushButton *makeButton(const QString &caption, const QString &toolTip, const char *name, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAccessibleName(QString(caption).remove(u'&'));
+    button->setToolTip(toolTip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
 Form6::Form6(FormRegistry &registry)
     : FormWindow(registry, QStringLiteral("Gramática"), 6345, 2970)
 {
+    QWidget *area = client();
+    Option1 = makeOption(tr("&1ª Parte"), "Option1", area);
+    Option2 = makeOption(tr("&2ª Parte"), "Option2", area);
+    Option3 = makeOption(tr("&3ª Parte"), "Option3", area);
+    Option4 = makeOption(tr("&4ª Parte"), "Option4", area);
+    Option5 = makeOption(tr("&5ª Parte"), "Option5", area);
+    Option6 = makeOption(tr("&6ª Parte"), "Option6", area);
+    Option7 = makeOption(tr("&7ª Parte"), "Option7", area);
+    Option8 = makeOption(tr("&8ª Parte"), "Option8", area);
+    Command1 = makeButton(tr("&Anterior"), tr("Volta"), "Command1", area);
+    Command2 = makeButton(tr("&Próximo"), tr("Adiante"), "Command2", area);
+    Command3 = makeButton(tr("&OK"), tr("OK"), "Command3", area);
+
+    Label1 = new QLabel(QStringLiteral("FUNDAMENTOS"), area);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setAccessibleName(tr("Título da parte"));
+
+    Text1 = new TextBox(tr("Texto da parte"), TextBox::Lines::Left, TextBox::Access::ReadOnly,
+                        TextBox::ScrollBar::Vertical, area);
+    Text1->setObjectName(QStringLiteral("Text1"));
+
+    Twips::place(Option1, 120, 120, 975, 315);
+    Twips::place(Option2, 120, 360, 975, 255);
+    Twips::place(Option3, 120, 600, 975, 255);
+    Twips::place(Option4, 120, 840, 975, 255);
+    Twips::place(Option5, 120, 1080, 975, 195);
+    Twips::place(Option6, 120, 1320, 975, 195);
+    Twips::place(Option7, 120, 1560, 975, 255);
+    Twips::place(Option8, 120, 1800, 975, 255);
+    Twips::place(Command1, 120, 2160, 975, 255);
+    Twips::place(Command2, 120, 2400, 975, 255);
+    Twips::place(Command3, 120, 2640, 975, 255);
+    Twips::place(Label1, 1320, 120, 4935, 255);
+    Twips::place(Text1, 1320, 360, 4935, 2535);
+
+    setTabOrder({Option1, Option2, Option3, Option4, Option5, Option6, Text1, Command1, Command2, Command3,
+                 Label1, Option7, Option8});
+
+    onSelected(Option1, this, &Form6::optionClick<1>);
+    onSelected(Option2, this, &Form6::optionClick<2>);
+    onSelected(Option3, this, &Form6::optionClick<3>);
+    onSelected(Option4, this, &Form6::optionClick<4>);
+    onSelected(Option5, this, &Form6::optionClick<5>);
+    onSelected(Option6, this, &Form6::optionClick<6>);
+    onSelected(Option7, this, &Form6::optionClick<7>);
+    onSelected(Option8, this, &Form6::optionClick<8>);
+    connect(Command1, &QPushButton::clicked, this, &Form6::command1Click);
+    connect(Command2, &QPushButton::clicked, this, &Form6::command2Click);
+    connect(Command3, &QPushButton::clicked, this, [this] { this->registry.hide<Form6>(); });
+}
+
+QRadioButton *Form6::option(int part) const
+{
+    const std::array<QRadioButton *, 8> options{Option1, Option2, Option3, Option4,
+                                                Option5, Option6, Option7, Option8};
+    return options.at(size_t(part - 1));
+}
+
+void Form6::applyPart(int number)
+{
+    const GrammarPart &part = parts.at(size_t(number - 1));
+    Command1->setEnabled(part.previousEnabled);
+    Command2->setEnabled(part.nextEnabled);
+    for (const CompanionWindow &window : companions) {
+        if (&window != part.companion)
+            window.hide(registry);
+    }
+    if (part.companion)
+        part.companion->show(registry);
+    Label1->setText(part.heading.toString());
+    Text1->setText(part.body);
+}
+
+// Anterior. The parts are tested upwards, so the part just selected has
+// already been passed: one press moves exactly one part back.
+void Form6::command1Click()
+{
+    for (int k = 2; k <= 8; ++k) {
+        if (option(k)->isChecked())
+            option(k - 1)->setChecked(true);
+    }
+}
+
+// Próximo. The parts are tested downwards, so the part just selected has
+// already been passed: one press moves exactly one part forward.
+void Form6::command2Click()
+{
+    for (int k = 7; k >= 1; --k) {
+        if (option(k)->isChecked())
+            option(k + 1)->setChecked(true);
+    }
 }

@@ -2,11 +2,23 @@
 
 #include "../app/FormWindow.h"
 
-// Examples of word composition, companion of the grammar course.
+class QLabel;
+class QPushButton;
+
+// Examples of word composition, companion of part 3 of the grammar course.
+// The captions are fixed; runs of spaces inside them fill out a line so that
+// each numbered example begins a line of its own.
 class Form7 : public FormWindow
 {
     Q_OBJECT
 
 public:
     explicit Form7(FormRegistry &registry);
+
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *Label3;
+    QLabel *Label4;
+    QLabel *Label5;
+    QPushButton *Command1;
 };

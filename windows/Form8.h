@@ -2,11 +2,20 @@
 
 #include "../app/FormWindow.h"
 
-// One verb conjugated in Portuguese and in Tupi, companion of the grammar course.
+class QPushButton;
+class TextBox;
+
+// One verb conjugated in the present, in Portuguese and in Tupi side by side,
+// companion of part 5 of the grammar course. The Tupi column can be edited;
+// the edit lasts as long as the window.
 class Form8 : public FormWindow
 {
     Q_OBJECT
 
 public:
     explicit Form8(FormRegistry &registry);
+
+    TextBox *Text1;
+    TextBox *Text2;
+    QPushButton *Command1;
 };

@@ -1,0 +1,51 @@
+# Sourced by the tests that need a real window system: starts a private Xvfb
+# and the openbox window manager, and stops them when the test ends.
+# After start_x_session, DISPLAY names the new server.
+
+x_pids=()
+
+stop_x_session() {
+    for pid in "${x_pids[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    wait 2>/dev/null
+}
+
+start_x_session() {
+    local fdfile
+    fdfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
+    x_pids+=($!)
+    trap stop_x_session EXIT
+    for _ in $(seq 100); do
+        [ -s "$fdfile" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=":$(head -n1 "$fdfile")"
+    rm -f "$fdfile"
+    openbox --sm-disable >/dev/null 2>&1 &
+    x_pids+=($!)
+    # The window manager is up once it has claimed the root window.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    echo "openbox did not start" >&2
+    return 1
+}
+
+# Waits for a window whose title is exactly $1 and prints its id.
+wait_for_window() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
