@@ -1,4 +1,766 @@
 #include "TestMain.h"
-class Test : public QObject { Q_OBJECT };
-ZELVORIM_TEST_MAIN(Test)
+
+#include "../app/FormRegistry.h"
+#include "../app/PickList.h"
+#include "../app/ResultLine.h"
+#include "../app/TextBox.h"
+#include "../windows/Form12.h"
+#include "../windows/Form6.h"
+#include "../windows/Form7.h"
+#include "../windows/Form8.h"
+#include "../windows/Form9.h"
+
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextLayout>
+
+namespace {
+
+const QString portugueseColumn = QStringLiteral(
+    "Em Português\r\n\r\nEu mato\r\nTu matas\r\nEle mata\r\nNós matamos\r\nVós matais\r\nEles matam\r\n");
+const QString tupiColumn = QStringLiteral(
+    "Em Tupi\r\n\r\nXe   a-jucá\r\nNde   re-jucá\r\nI   o-jucá\r\nOre   ore-jucá\r\nPe   pe-jucá\r\nI   o-jucá\r\n");
+
+// The lines a word-wrapping label makes of its caption: its own font, its
+// own width, breaks at spaces (runs of spaces hang at the end of a line).
+QStringList wrappedLines(const QLabel *label)
+{
+    const QString text = label->text();
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+QString withoutMnemonic(QString caption)
+{
+    return caption.remove(u'&');
+}
+
+} // namespace
+
+// The grammar course and its four companion windows, driven through real key
+// and mouse events.
+class TestGrammar : public QObject
+{
+    Q_OBJECT
+
+    FormRegistry *registry = nullptr;
+    Form6 *g = nullptr;
+
+    // Alt+key, delivered where the keyboard is.
+    static void alt(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier); }
+
+    // Makes a window the active one, as a click on its title bar would.
+    static void activate(QWidget *window)
+    {
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+    }
+
+    // Opens the list and clicks the entry, as with the mouse.
+    static void chooseByMouse(PickList *list, int index)
+    {
+        activate(list->window());
+        list->showPopup();
+        QAbstractItemView *view = list->view();
+        QTRY_VERIFY(view->isVisible());
+        const QModelIndex item = view->model()->index(index, 0);
+        view->scrollTo(item);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+        QTRY_VERIFY(!view->isVisible());
+        // The offscreen platform leaves the closed popup active; a desktop
+        // gives the activation back to the list's window.
+        activate(list->window());
+    }
+
+    QRadioButton *part(int k) const
+    {
+        return QList<QRadioButton *>{g->Option1, g->Option2, g->Option3, g->Option4,
+                                     g->Option5, g->Option6, g->Option7, g->Option8}[k - 1];
+    }
+
+    int selectedPart() const
+    {
+        int selected = 0;
+        for (int k = 1; k <= 8; ++k) {
+            if (part(k)->isChecked())
+                selected = selected ? -1 : k;
+        }
+        return selected;
+    }
+
+    // Alt+key in the grammar window, waiting for the button's click.
+    void step(Qt::Key key, int expectedPart)
+    {
+        QCOMPARE(QApplication::activeWindow(), g);
+        alt(key);
+        QTRY_COMPARE(selectedPart(), expectedPart);
+    }
+
+    QStringList visibleCompanions() const
+    {
+        QStringList shown;
+        const auto add = [&shown](const FormWindow *window, const char *name) {
+            if (window && window->isVisible())
+                shown << QLatin1String(name);
+        };
+        add(registry->existing<Form7>(), "Form7");
+        add(registry->existing<Form8>(), "Form8");
+        add(registry->existing<Form9>(), "Form9");
+        add(registry->existing<Form12>(), "Form12");
+        return shown;
+    }
+
+    QList<FormWindow *> companionInstances() const
+    {
+        return {registry->existing<Form7>(), registry->existing<Form8>(), registry->existing<Form9>(),
+                registry->existing<Form12>()};
+    }
+
+    static void partColumns()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<bool>("previous");
+        QTest::addColumn<bool>("next");
+        QTest::addColumn<QString>("companion");
+        QTest::addColumn<QString>("beginning");
+        QTest::newRow("1") << 1 << "FUNDAMENTOS" << false << true << "" << "A maioria das palavras tupis";
+        QTest::newRow("2") << 2 << "FUNDAMENTOS" << true << true << "" << "A infinidade de nomes tupis";
+        QTest::newRow("3") << 3 << "FUNDAMENTOS" << true << true << "Form7" << "As regras para você construir";
+        QTest::newRow("4") << 4 << "PRONOMES" << true << true << "" << "Os pronomes pessoais";
+        QTest::newRow("5") << 5 << "VERBOS" << true << true << "Form8" << "1. Em tupi, os verbos";
+        QTest::newRow("6") << 6 << "VERBOS" << true << true << "" << "Em geral,a voz do verbo";
+        QTest::newRow("7") << 7 << "PREPOSIÇÕES, CONJUNÇÕES e ADVÉRBIOS" << true << true << "Form9"
+                           << "PREPOSIÇÕES: As preposições";
+        QTest::newRow("8") << 8 << "PREFIXOS E SUFIXOS" << true << false << "Form12" << "";
+    }
+
+    void expectPart()
+    {
+        QFETCH(int, k);
+        QFETCH(QString, heading);
+        QFETCH(bool, previous);
+        QFETCH(bool, next);
+        QFETCH(QString, companion);
+        QFETCH(QString, beginning);
+        QCOMPARE(selectedPart(), k);
+        QCOMPARE(g->Label1->text(), heading);
+        QVERIFY(QFontMetrics(g->Label1->font()).horizontalAdvance(heading) <= g->Label1->width());
+        QCOMPARE(g->Command1->isEnabled(), previous);
+        QCOMPARE(g->Command2->isEnabled(), next);
+        QCOMPARE(visibleCompanions(), companion.isEmpty() ? QStringList{} : QStringList{companion});
+        const QString body = g->Text1->text();
+        QVERIFY2(body.startsWith(beginning), qPrintable(body.left(40)));
+        QCOMPARE(body.isEmpty(), k == 8);
+        QCOMPARE(g->Text1->verticalScrollBar()->value(), 0);
+        QCOMPARE(g->Text1->textCursor().position(), 0);
+    }
+
+private slots:
+    void init()
+    {
+        registry = new FormRegistry;
+        registry->show<Form6>();
+        g = &registry->instance<Form6>();
+        QVERIFY(QTest::qWaitForWindowActive(g));
+    }
+
+    void cleanup()
+    {
+        delete registry;
+        registry = nullptr;
+        g = nullptr;
+    }
+
+    void designState()
+    {
+        FormRegistry fresh;
+        Form6 &created = fresh.instance<Form6>();
+        QCOMPARE(created.windowTitle(), QStringLiteral("Gramática"));
+        for (QRadioButton *option : created.client()->findChildren<QRadioButton *>())
+            QVERIFY(!option->isChecked());
+        QVERIFY(created.Command1->isEnabled() && created.Command2->isEnabled());
+        QCOMPARE(created.Label1->text(), QStringLiteral("FUNDAMENTOS"));
+        QVERIFY(created.Text1->text().isEmpty());
+        QVERIFY(!fresh.existing<Form7>() && !fresh.existing<Form12>());
+
+        const QList<QAbstractButton *> buttons{created.Option1, created.Option2, created.Option3,
+                                               created.Option4, created.Option5, created.Option6,
+                                               created.Option7, created.Option8, created.Command1,
+                                               created.Command2, created.Command3};
+        QStringList captions, tips;
+        for (QAbstractButton *button : buttons)
+            captions << button->text();
+        for (QAbstractButton *button : buttons.mid(8))
+            tips << button->toolTip();
+        QCOMPARE(captions, (QStringList{"&1ª Parte", "&2ª Parte", "&3ª Parte", "&4ª Parte", "&5ª Parte",
+                                        "&6ª Parte", "&7ª Parte", "&8ª Parte", "&Anterior", "&Próximo", "&OK"}));
+        QCOMPARE(tips, (QStringList{"Volta", "Adiante", "OK"}));
+        QCOMPARE(created.Label1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(created.Label1->textFormat(), Qt::PlainText);
+        QVERIFY(created.Text1->isReadOnly());
+        QCOMPARE(created.Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+
+    void firstOpeningShowsPart1()
+    {
+        QCOMPARE(selectedPart(), 1);
+        QCOMPARE(QApplication::focusWidget(), g->Option1);
+        QVERIFY(!g->Command1->isEnabled());
+        QVERIFY(g->Text1->text().startsWith(QStringLiteral("A maioria das palavras tupis")));
+        // Applying part 1 hides all four companions, creating them hidden.
+        for (FormWindow *companion : companionInstances()) {
+            QVERIFY(companion);
+            QVERIFY(!companion->isVisible());
+        }
+    }
+
+    void tabOrder()
+    {
+        QList<QWidget *> visited{QApplication::focusWidget()};
+        for (int i = 0; i < 10; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget();
+        }
+        // Only the selected option of the group takes Tab; Anterior is
+        // disabled on part 1.
+        QCOMPARE(visited.mid(0, 5), (QList<QWidget *>{g->Option1, g->Text1, g->Command2, g->Command3,
+                                                      g->Option1}));
+        QCOMPARE(selectedPart(), 1);
+    }
+
+    // Each part is reached by Próximo presses from part 1, one part a press,
+    // and again by Anterior presses on the way back from part 8.
+    void stepping_data() { partColumns(); }
+
+    void stepping()
+    {
+        QFETCH(int, k);
+        for (int at = 1; at < k; ++at)
+            step(Qt::Key_P, at + 1);
+        expectPart();
+        for (int at = k; at < 8; ++at)
+            step(Qt::Key_P, at + 1);
+        QVERIFY(!g->Command2->isEnabled());
+        for (int at = 8; at > k; --at)
+            step(Qt::Key_A, at - 1);
+        expectPart();
+    }
+
+    void choosingAPartDirectly_data() { partColumns(); }
+
+    void choosingAPartDirectly()
+    {
+        QFETCH(int, k);
+        step(Qt::Key_8, 8);
+        step(Qt::Key(Qt::Key_0 + k), k);
+        expectPart();
+    }
+
+    void alt3FromPart8()
+    {
+        step(Qt::Key_8, 8);
+        QCOMPARE(visibleCompanions(), QStringList{"Form12"});
+        step(Qt::Key_3, 3);
+        QCOMPARE(visibleCompanions(), QStringList{"Form7"});
+        QCOMPARE(g->Label1->text(), QStringLiteral("FUNDAMENTOS"));
+        QVERIFY(g->Command1->isEnabled() && g->Command2->isEnabled());
+    }
+
+    void companionsLeaveTheKeyboardHere()
+    {
+        step(Qt::Key_3, 3);
+        QTRY_VERIFY(registry->existing<Form7>()->isVisible());
+        QCOMPARE(QApplication::activeWindow(), g);
+        QCOMPARE(registry->existing<Form7>()->focusWidget(), registry->existing<Form7>()->Command1);
+        step(Qt::Key_5, 5);
+        QCOMPARE(registry->existing<Form8>()->focusWidget(), registry->existing<Form8>()->Text1);
+        step(Qt::Key_7, 7);
+        QCOMPARE(registry->existing<Form9>()->focusWidget(), registry->existing<Form9>()->Command1);
+        step(Qt::Key_8, 8);
+        QCOMPARE(registry->existing<Form12>()->focusWidget(), registry->existing<Form12>()->Combo1);
+        QCOMPARE(QApplication::activeWindow(), g);
+    }
+
+    void okKeepsThePart()
+    {
+        step(Qt::Key_3, 3);
+        Form7 *examples = registry->existing<Form7>();
+        g->Text1->setFocus();
+        QTest::keyClick(g->Text1, Qt::Key_End, Qt::ControlModifier);
+        const int scrolled = g->Text1->verticalScrollBar()->value();
+        QVERIFY(scrolled > 0);
+        alt(Qt::Key_O);
+        QTRY_VERIFY(!g->isVisible());
+        QVERIFY(examples->isVisible());
+
+        // Put the examples away; reopening the grammar window applies nothing.
+        activate(examples);
+        alt(Qt::Key_J);
+        QTRY_VERIFY(!examples->isVisible());
+        registry->show<Form6>();
+        QVERIFY(QTest::qWaitForWindowActive(g));
+        QCOMPARE(&registry->instance<Form6>(), g);
+        QCOMPARE(selectedPart(), 3);
+        QCOMPARE(g->Text1->verticalScrollBar()->value(), scrolled);
+        QCOMPARE(QApplication::focusWidget(), g->Text1);
+        QVERIFY(!examples->isVisible());
+    }
+
+    void closeBoxStartsAfresh()
+    {
+        step(Qt::Key_3, 3);
+        g->close();
+        QVERIFY(!registry->existing<Form6>());
+        QVERIFY(registry->existing<Form7>()->isVisible());
+        registry->show<Form6>();
+        g = &registry->instance<Form6>();
+        QVERIFY(QTest::qWaitForWindowActive(g));
+        QCOMPARE(selectedPart(), 1);
+        QCOMPARE(visibleCompanions(), QStringList{});
+    }
+
+    void closedCompanionComesBackFresh()
+    {
+        step(Qt::Key_7, 7);
+        Form9 *lookups = registry->existing<Form9>();
+        chooseByMouse(lookups->Combo3, 11);
+        QTest::mouseClick(lookups->Text5, Qt::LeftButton);
+        QTest::keyClicks(lookups->Text5, "!");
+        QCOMPARE(lookups->Text6->text(), QStringLiteral("Amanhã de manhã"));
+        QCOMPARE(lookups->Text5->text(), QStringLiteral("Se, como, porque, quando!"));
+        lookups->close();
+        QVERIFY(!registry->existing<Form9>());
+
+        activate(g);
+        step(Qt::Key_8, 8);
+        Form9 *fresh = registry->existing<Form9>();
+        QVERIFY(fresh && !fresh->isVisible());
+        step(Qt::Key_7, 7);
+        QVERIFY(fresh->isVisible());
+        QCOMPARE(fresh->Combo3->currentText(), QStringLiteral("Ecatú"));
+        QCOMPARE(fresh->Text5->text(), QStringLiteral("Se, como, porque, quando"));
+        QCOMPARE(fresh->Text6->text(), QStringLiteral("Bem"));
+    }
+
+    void examplesWindow()
+    {
+        step(Qt::Key_3, 3);
+        Form7 *examples = registry->existing<Form7>();
+        QCOMPARE(examples->windowTitle(), QStringLiteral("Exemplos"));
+        QCOMPARE(examples->Command1->text(), QStringLiteral("Fechar &Janela"));
+        QCOMPARE(examples->Command1->toolTip(), QStringLiteral("Fechar Janela"));
+        activate(examples);
+        alt(Qt::Key_J);
+        QTRY_VERIFY(!examples->isVisible());
+        QCOMPARE(selectedPart(), 3);
+        activate(g);
+        step(Qt::Key_4, 4);
+        step(Qt::Key_3, 3);
+        QCOMPARE(registry->existing<Form7>(), examples);
+        QVERIFY(examples->isVisible());
+    }
+
+    void examplesCaptions_data()
+    {
+        QTest::addColumn<int>("label");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("centred");
+        QTest::addColumn<QStringList>("lineStarts");
+        const QString s20(20, u' '), s30(30, u' '), s12(12, u' '), s19(19, u' '), s47(47, u' '), s7(7, u' ');
+        QTest::newRow("Label1") << 1 << "Algumas regras para composição de palavras" << true
+                                << QStringList{"Algumas regras"};
+        QTest::newRow("Label2") << 2
+                                << "1.  Itá+Piranga=Itapiranga=Pedra vermelha (Houve Justaposição) "
+                                   "Ybaca+Oby=Ybacoby=Céu azul (Caiu a última vogal) "
+                                   "Ybaca+Piranga=Ybapiranga=Céu vermelho (Caiu a última sílaba)"
+                                << true << QStringList{"1.  Itá+Piranga", "Ybaca+Oby", "Ybaca+Piranga"};
+        QTest::newRow("Label3") << 3
+                                << "2." + s20 + "Tupãoca ou Tupanaroca = Casa de deus" + s30
+                                       + "Jaguaressá = Olho de onça, isto é, Jaguara = Onça e Essá = Olho" + s12
+                                       + "Abapy = Pé de homem, isto é, Aba = homem, índio, e Py = pé"
+                                << false << QStringList{"2." + s20 + "Tupãoca", "Jaguaressá", "Abapy"};
+        QTest::newRow("Label4") << 4
+                                << " 3." + s19 + "Guirá + Tinga = Guiratinga = Pássaro branco" + s47
+                                       + "Pirá + Juba = Pirajuba= Peixe amarelo"
+                                << false << QStringList{" 3." + s19 + "Guirá", "Pirá + Juba"};
+        QTest::newRow("Label5") << 5
+                                << s7 + "A língua tupi é aglutinante e não flexiona em gênero e número. Não há "
+                                        "artigos. Para se designar o gênero utiliza-se Mena = Macho e Cunhã = "
+                                        "Fêmea. Para o plural utiliza-se os sufixos Etá e Tyba (muitos) e "
+                                        "(grande quantidade)."
+                                << false << QStringList{s7 + "A língua"};
+    }
+
+    // Every numbered example begins a line of its own, and every line fits
+    // in the label.
+    void examplesCaptions()
+    {
+        QFETCH(int, label);
+        QFETCH(QString, caption);
+        QFETCH(bool, centred);
+        QFETCH(QStringList, lineStarts);
+        const QList<int> lengths{42, 172, 221, 149, 231};
+        QCOMPARE(caption.size(), lengths[label - 1]);
+        Form7 &examples = registry->instance<Form7>();
+        const QLabel *shown = QList<QLabel *>{examples.Label1, examples.Label2, examples.Label3, examples.Label4,
+                                              examples.Label5}[label - 1];
+        QCOMPARE(shown->text(), caption);
+        QCOMPARE(shown->textFormat(), Qt::PlainText);
+        QVERIFY(shown->wordWrap());
+        QCOMPARE(shown->alignment() & Qt::AlignHorizontal_Mask, centred ? Qt::AlignHCenter : Qt::AlignLeft);
+
+        const QStringList lines = wrappedLines(shown);
+        if (label != 5)
+            QCOMPARE(lines.size(), lineStarts.size());
+        else
+            QVERIFY2(lines.size() >= 3 && lines.size() <= 5, qPrintable(lines.join('|')));
+        for (qsizetype i = 0; i < lineStarts.size(); ++i)
+            QVERIFY2(lines[i].startsWith(lineStarts[i]), qPrintable(lines.join('|')));
+        QVERIFY(lines.size() * QFontMetrics(shown->font()).lineSpacing() <= shown->contentsRect().height());
+    }
+
+    void conjugationWindow()
+    {
+        step(Qt::Key_5, 5);
+        Form8 *example = registry->existing<Form8>();
+        QCOMPARE(example->windowTitle(), QStringLiteral("Exemplo"));
+        QCOMPARE(example->Text1->text(), portugueseColumn);
+        QCOMPARE(example->Text2->text(), tupiColumn);
+        for (TextBox *column : {example->Text1, example->Text2}) {
+            QCOMPARE(column->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            for (QTextBlock b = column->document()->begin(); b.isValid(); b = b.next())
+                QCOMPARE(b.blockFormat().alignment(), Qt::AlignHCenter);
+        }
+
+        // The Portuguese column takes no typing, but its text can be selected.
+        activate(example);
+        QTest::mouseClick(example->Text1->viewport(), Qt::LeftButton);
+        QTest::keyClicks(example->Text1, "xyz");
+        QTest::keyClick(example->Text1, Qt::Key_Backspace);
+        QCOMPARE(example->Text1->text(), portugueseColumn);
+        QTest::keyClick(example->Text1, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(example->Text1->textCursor().hasSelection());
+
+        // The Tupi column's edit lasts through hiding and showing.
+        QTest::mouseClick(example->Text2->viewport(), Qt::LeftButton);
+        QTest::keyClick(example->Text2, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(example->Text2, "Ore!");
+        const QString edited = tupiColumn + QStringLiteral("Ore!");
+        QCOMPARE(example->Text2->text(), edited);
+        activate(g);
+        step(Qt::Key_6, 6);
+        QVERIFY(!example->isVisible());
+        step(Qt::Key_5, 5);
+        QVERIFY(example->isVisible());
+        activate(example);
+        alt(Qt::Key_O);
+        QTRY_VERIFY(!example->isVisible());
+        activate(g);
+        step(Qt::Key_4, 4);
+        step(Qt::Key_5, 5);
+        QCOMPARE(registry->existing<Form8>(), example);
+        QCOMPARE(example->Text2->text(), edited);
+
+        // Closed with its close box, it comes back with its own lines.
+        example->close();
+        step(Qt::Key_6, 6);
+        step(Qt::Key_5, 5);
+        QVERIFY(registry->existing<Form8>()->isVisible());
+        QCOMPARE(registry->existing<Form8>()->Text2->text(), tupiColumn);
+    }
+
+    void prepositionsWindowAtCreation()
+    {
+        Form9 &lookups = registry->instance<Form9>();
+        QCOMPARE(lookups.windowTitle(), QStringLiteral("Preposições, Conjunções e Advérbios"));
+        QVERIFY(lookups.windowFlags().testFlag(Qt::Dialog));
+        QCOMPARE(lookups.Combo1->currentText(), QStringLiteral("Mo, Bo"));
+        QCOMPARE(lookups.Combo2->currentText(), QStringLiteral("Saê, Reme, Mahy"));
+        QCOMPARE(lookups.Combo3->currentText(), QStringLiteral("Ecatú"));
+        QCOMPARE(lookups.Text2->text(), QStringLiteral("Por, pelo, pela"));
+        QCOMPARE(lookups.Text5->text(), QStringLiteral("Se, como, porque, quando"));
+        QCOMPARE(lookups.Text6->text(), QStringLiteral("Bem"));
+        QVERIFY(lookups.Text2->isReadOnly());
+        QVERIFY(!lookups.Text5->isReadOnly() && !lookups.Text6->isReadOnly());
+        QStringList captions;
+        for (const QLabel *label : {lookups.Label1, lookups.Label2, lookups.Label3, lookups.Label4, lookups.Label5,
+                                    lookups.Label6, lookups.Label7, lookups.Label8, lookups.Label9})
+            captions << label->text();
+        QCOMPARE(captions, (QStringList{"Preposições", "Conjunções", "Advérbios", "Tupi", "Português", "Tupi",
+                                        "Português", "Tupi", "Português"}));
+        QCOMPARE(lookups.Command1->text(), QStringLiteral("&OK"));
+
+        registry->show<Form9>();
+        QCOMPARE(lookups.focusWidget(), lookups.Command1);
+        activate(&lookups);
+        QTest::mouseClick(lookups.Text2, Qt::LeftButton);
+        QTest::keyClicks(lookups.Text2, "xyz");
+        QCOMPARE(lookups.Text2->text(), QStringLiteral("Por, pelo, pela"));
+    }
+
+    void prepositionsLookups_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("meaning");
+        QTest::newRow("Cori coeme") << 3 << 11 << "Cori coeme" << "Amanhã de manhã";
+        QTest::newRow("Cori") << 3 << 10 << "Cori" << "Hoje, logo mais";
+        QTest::newRow("Umá") << 3 << 6 << "Umá" << "Onde";
+        QTest::newRow("Umã") << 3 << 9 << "Umã" << "Já";
+        QTest::newRow("Anhê") << 2 << 5 << "Anhê" << "Pois, assim é";
+        QTest::newRow("Supi, Upi, Rupi") << 1 << 6 << "Supi, Upi, Rupi" << "Como, com, segundo, conforme";
+        QTest::newRow("Riré, Roiré, Ré, Iré") << 1 << 10 << "Riré, Roiré, Ré, Iré" << "Depois de, em seguida";
+    }
+
+    // A choice writes its own list's box and no other.
+    void prepositionsLookups()
+    {
+        QFETCH(int, list);
+        QFETCH(int, index);
+        QFETCH(QString, key);
+        QFETCH(QString, meaning);
+        registry->show<Form9>();
+        Form9 &lookups = registry->instance<Form9>();
+        const QList<PickList *> lists{lookups.Combo1, lookups.Combo2, lookups.Combo3};
+        const QList<ResultLine *> boxes{lookups.Text2, lookups.Text5, lookups.Text6};
+        QStringList expected{"Por, pelo, pela", "Se, como, porque, quando", "Bem"};
+        expected[list - 1] = meaning;
+        chooseByMouse(lists[list - 1], index);
+        QCOMPARE(lists[list - 1]->currentText(), key);
+        QCOMPARE((QStringList{boxes[0]->text(), boxes[1]->text(), boxes[2]->text()}), expected);
+    }
+
+    void typingAKeyLooksNothingUp()
+    {
+        registry->show<Form9>();
+        Form9 &lookups = registry->instance<Form9>();
+        activate(&lookups);
+        QTest::mouseClick(lookups.Combo3->lineEdit(), Qt::LeftButton);
+        lookups.Combo3->lineEdit()->selectAll();
+        QTest::keyClicks(lookups.Combo3->lineEdit(), "Cori coeme");
+        QTest::keyClick(lookups.Combo3->lineEdit(), Qt::Key_Return);
+        QTest::mouseClick(lookups.Text6, Qt::LeftButton);
+        QCOMPARE(lookups.Combo3->currentText(), QStringLiteral("Cori coeme"));
+        QCOMPARE(lookups.Text6->text(), QStringLiteral("Bem"));
+        QCOMPARE(lookups.Combo3->count(), 17);
+        // What the user typed into an editable box stays until a choice.
+        QTest::keyClicks(lookups.Text6, " demais");
+        QCOMPARE(lookups.Text6->text(), QStringLiteral("Bem demais"));
+        chooseByMouse(lookups.Combo3, 14);
+        QCOMPARE(lookups.Text6->text(), QStringLiteral("Demais"));
+    }
+
+    void affixesWindowAtCreation()
+    {
+        Form12 &affixes = registry->instance<Form12>();
+        QCOMPARE(affixes.windowTitle(), QStringLiteral("Prefixos e Sufixos"));
+        QCOMPARE(affixes.Option1->text(), QStringLiteral("Prefixos"));
+        QCOMPARE(affixes.Option2->text(), QStringLiteral("Sufixos"));
+        QCOMPARE(affixes.Command1->text(), QStringLiteral("&OK"));
+        registry->show<Form12>();
+        QVERIFY(!affixes.Option1->isChecked() && !affixes.Option2->isChecked());
+        QVERIFY(affixes.Combo1->isVisible() && !affixes.Combo2->isVisible());
+        QCOMPARE(affixes.Combo1->currentText(), QStringLiteral("Mo, Mbo"));
+        QCOMPARE(affixes.Combo2->currentText(), QStringLiteral("Sara, Ara"));
+        for (ResultLine *box : {affixes.Text1, affixes.Text2, affixes.Text3, affixes.Text4}) {
+            QVERIFY(box->isVisible());
+            QVERIFY(box->text().isEmpty());
+            QVERIFY(!box->isReadOnly());
+        }
+        QCOMPARE(affixes.focusWidget(), affixes.Combo1);
+    }
+
+    void affixesLookups_data()
+    {
+        QTest::addColumn<QStringList>("choices"); // "P" or "S" (list) and the entry's index
+        QTest::addColumn<QList<bool>>("shown");   // Text2, Text3, Text4
+        QTest::addColumn<QStringList>("texts");   // Text1 … Text4
+        const QStringList ts{"Obá = Rosto; Tobá = Rosto de gente", "Obá = Rosto; Sobá = Rosto de coisa (bicho)",
+                             "Mbiú = Comida; Tembiú = Comida de gente", "Mbiú = Comida; Sembiú = Comida de animal"};
+        QTest::newRow("T, S") << QStringList{"P3"} << QList<bool>{true, true, true} << ts;
+        QTest::newRow("T, S, Je") << QStringList{"P3", "P4"} << QList<bool>{false, false, false}
+                                  << QStringList{"Moúba = Acomodar; Jemoúba = Acomodar-se", ts[1], ts[2], ts[3]};
+        QTest::newRow("T, S, Je, Poro, Moro")
+            << QStringList{"P3", "P4", "P2"} << QList<bool>{true, true, false}
+            << QStringList{"Sema = Sair; Morossema = Sair, saída de gente",
+                           "Pissyca = Apanhar; Poropissyca = Apanhar gente",
+                           "Aussuba = Amar; Moraussuba = Amar os outros, amor", ts[3]};
+        QTest::newRow("T, S, Sara, Ara")
+            << QStringList{"P3", "S0"} << QList<bool>{true, true, false}
+            << QStringList{"Tyma = Enterrar; Tymbara = O que enterra", "Poia = Alimentar; Poitára = O que alimenta",
+                           "Potara = Querer; Potassara = O que quer", ts[3]};
+        QTest::newRow("Eyma, Mbi") << QStringList{"S6", "P9"} << QList<bool>{false, false, false}
+                                   << QStringList{"Ú = Comer; Mbiú = Comido",
+                                                  "Pajerama = Futuro pajé; Pajerameyma = O que não será pajé", "",
+                                                  ""};
+    }
+
+    // A rule shows exactly the boxes it writes; a hidden box keeps its text.
+    void affixesLookups()
+    {
+        QFETCH(QStringList, choices);
+        QFETCH(QList<bool>, shown);
+        QFETCH(QStringList, texts);
+        registry->show<Form12>();
+        Form12 &affixes = registry->instance<Form12>();
+        activate(&affixes);
+        for (const QString &choice : choices) {
+            const bool suffix = choice.startsWith(u'S');
+            QRadioButton *option = suffix ? affixes.Option2 : affixes.Option1;
+            PickList *list = suffix ? affixes.Combo2 : affixes.Combo1;
+            if (!list->isVisible()) {
+                QTest::mouseClick(option, Qt::LeftButton);
+                QVERIFY(list->isVisible());
+            }
+            chooseByMouse(list, choice.mid(1).toInt());
+        }
+        QCOMPARE((QList<bool>{affixes.Text2->isVisible(), affixes.Text3->isVisible(), affixes.Text4->isVisible()}),
+                 shown);
+        QVERIFY(affixes.Text1->isVisible());
+        QCOMPARE((QStringList{affixes.Text1->text(), affixes.Text2->text(), affixes.Text3->text(),
+                              affixes.Text4->text()}),
+                 texts);
+    }
+
+    void switchingListsChangesNothingElse()
+    {
+        registry->show<Form12>();
+        Form12 &affixes = registry->instance<Form12>();
+        chooseByMouse(affixes.Combo1, 4); // Je
+        QTest::mouseClick(affixes.Combo1->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(affixes.Combo1->lineEdit(), Qt::Key_End);
+        QTest::keyClicks(affixes.Combo1->lineEdit(), "x");
+        QTest::mouseClick(affixes.Option2, Qt::LeftButton);
+        QVERIFY(affixes.Combo2->isVisible() && !affixes.Combo1->isVisible());
+        QTest::mouseClick(affixes.Option1, Qt::LeftButton);
+        QVERIFY(affixes.Combo1->isVisible() && !affixes.Combo2->isVisible());
+        QCOMPARE(affixes.Combo1->currentText(), QStringLiteral("Jex"));
+        QCOMPARE(affixes.Text1->text(), QStringLiteral("Moúba = Acomodar; Jemoúba = Acomodar-se"));
+        QVERIFY(!affixes.Text2->isVisible() && !affixes.Text3->isVisible() && !affixes.Text4->isVisible());
+    }
+
+    void tables_data()
+    {
+        QTest::addColumn<QString>("list"); // window and list bound to the table
+        QTest::addColumn<const PhraseTable *>("table");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("switched");
+        QTest::addColumn<QString>("lastKey");
+        QTest::addColumn<QString>("lastText");
+        QTest::newRow("Prepositions") << "Form9.Combo1" << &Prepositions << 11 << 0 << "Riré, Roiré, Ré, Iré"
+                                      << "Depois de, em seguida";
+        QTest::newRow("Conjunctions") << "Form9.Combo2" << &Conjunctions << 6 << 0 << "Anhê" << "Pois, assim é";
+        QTest::newRow("Adverbs") << "Form9.Combo3" << &Adverbs << 17 << 0 << "Nhum" << "Só";
+        QTest::newRow("Prefixes") << "Form12.Combo1" << &Prefixes << 10 << 3 << "Mbi"
+                                  << "Ú = Comer; Mbiú = Comido";
+        QTest::newRow("Suffixes") << "Form12.Combo2" << &Suffixes << 7 << 3 << "Eyma"
+                                  << "Poranga = Belo; Porangueyma = Não belo, feio";
+    }
+
+    void tables()
+    {
+        QFETCH(QString, list);
+        QFETCH(const PhraseTable *, table);
+        QFETCH(int, count);
+        QFETCH(int, switched);
+        QFETCH(QString, lastKey);
+        QFETCH(QString, lastText);
+        QCOMPARE(int(table->rules.size()), count);
+        QCOMPARE(table->switchedCount, switched);
+        QCOMPARE(table->targetCount, switched ? 4 : 1);
+        QCOMPARE(table->rules.back().key.toString(), lastKey);
+        QCOMPARE(table->rules.back().texts[0].toString(), lastText);
+        const QStringList keys = table->entries();
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+        for (const PhraseRule &rule : table->rules) {
+            const QString key = rule.key.toString();
+            QVERIFY2(rule.textCount >= 1 && rule.textCount <= table->targetCount, qPrintable(key));
+            // The first box is always written; a switched box is shown
+            // exactly when the rule writes it.
+            for (int s = 0; s < switched; ++s)
+                QVERIFY2(rule.visibility[size_t(s)] == (1 + s < rule.textCount), qPrintable(key));
+            for (QStringView text : rule.writtenTexts()) {
+                QVERIFY2(!text.isEmpty(), qPrintable(key));
+                if (switched)
+                    QVERIFY2(text.count(u" = ") == 2 && text.count(u"; ") == 1, qPrintable(text.toString()));
+            }
+        }
+        const PickList *bound = list == "Form9.Combo1"   ? registry->instance<Form9>().Combo1
+                                : list == "Form9.Combo2" ? registry->instance<Form9>().Combo2
+                                : list == "Form9.Combo3" ? registry->instance<Form9>().Combo3
+                                : list == "Form12.Combo1" ? registry->instance<Form12>().Combo1
+                                                          : registry->instance<Form12>().Combo2;
+        QCOMPARE(&bound->table(), table);
+        QStringList items;
+        for (int i = 0; i < bound->count(); ++i)
+            items << bound->itemText(i);
+        QCOMPARE(items, keys);
+        QCOMPARE(bound->currentText(), keys.first());
+    }
+
+    void captionsFit_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *name : {"Form6", "Form7", "Form8", "Form9", "Form12"})
+            QTest::newRow(name) << name;
+    }
+
+    // No caption of a button, option or one-line label is cut off.
+    void captionsFit()
+    {
+        QFETCH(QString, window);
+        FormWindow *w = window == "Form6"   ? static_cast<FormWindow *>(g)
+                        : window == "Form7" ? static_cast<FormWindow *>(&registry->instance<Form7>())
+                        : window == "Form8" ? static_cast<FormWindow *>(&registry->instance<Form8>())
+                        : window == "Form9" ? static_cast<FormWindow *>(&registry->instance<Form9>())
+                                            : static_cast<FormWindow *>(&registry->instance<Form12>());
+        int checked = 0;
+        for (QWidget *control : w->client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+            QVERIFY2(!control->objectName().isEmpty(), qPrintable(control->accessibleName()));
+            QString caption;
+            int room = control->width();
+            QStyle *style = control->style();
+            if (auto *option = qobject_cast<QRadioButton *>(control)) {
+                caption = option->text();
+                room -= style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option)
+                        + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option);
+            } else if (auto *button = qobject_cast<QPushButton *>(control)) {
+                caption = button->text();
+                room -= 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+            } else if (auto *label = qobject_cast<QLabel *>(control); label && !label->wordWrap()) {
+                caption = label->text();
+            } else {
+                continue;
+            }
+            const QFontMetrics metrics(control->font());
+            const int needed = metrics.horizontalAdvance(withoutMnemonic(caption));
+            QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1: %2 > %3").arg(caption).arg(needed).arg(room)));
+            QVERIFY2(metrics.height() <= control->height(), qPrintable(caption));
+            ++checked;
+        }
+        QVERIFY(checked > 0);
+    }
+};
+
+ZELVORIM_TEST_MAIN(TestGrammar)
 #include "tst_grammar.moc"

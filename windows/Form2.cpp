@@ -55,5 +55,5 @@ Form2::Form2(FormRegistry &registry)
 
     setTabOrder({Picture1, Label1, Label2, Command1, Label4});
 
-    connect(Command1, &QPushButton::clicked, this, [this] { registry.hide<Form2>(); });
+    connect(Command1, &QPushButton::clicked, this, [&registry] { registry.hide<Form2>(); });
 }

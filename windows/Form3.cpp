@@ -54,5 +54,5 @@ Form3::Form3(FormRegistry &registry)
 
     setTabOrder({Label1, Label2, Command1});
 
-    connect(Command1, &QPushButton::clicked, this, [this] { registry.hide<Form3>(); });
+    connect(Command1, &QPushButton::clicked, this, [&registry] { registry.hide<Form3>(); });
 }

@@ -43,5 +43,5 @@ Form4::Form4(FormRegistry &registry)
 
     setTabOrder({Label1, Label2, Label5, Label6, Label7, Command1, Label3});
 
-    connect(Command1, &QPushButton::clicked, this, [this] { registry.hide<Form4>(); });
+    connect(Command1, &QPushButton::clicked, this, [&registry] { registry.hide<Form4>(); });
 }

@@ -33,5 +33,5 @@ Form5::Form5(FormRegistry &registry)
 
     setTabOrder({Label1, Text1, Command1});
 
-    connect(Command1, &QPushButton::clicked, this, [this] { registry.hide<Form5>(); });
+    connect(Command1, &QPushButton::clicked, this, [&registry] { registry.hide<Form5>(); });
 }

@@ -1,16 +1,46 @@
 #include "HomePageNotice.h"
 
+#include <QAbstractButton>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 const char homePageAddress[] = "http://www.zelvorim.example.org";
+
+namespace {
+
+// The box takes the width of its text and button, which leaves the window
+// manager too little room for the title beside the title bar's icon and
+// buttons. A strut across the box's grid keeps it wide enough for the title
+// in a generous bold face, plus about four title-bar buttons.
+void makeRoomForTitle(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    titleFont.setPixelSize(14);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 4 * 24 + 32;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+} // namespace
 
 void showHomePageNotice(QWidget *parent)
 {
     QMessageBox notice(QMessageBox::NoIcon, QStringLiteral("Zelvorim 3.0"), QString::fromUtf8(homePageAddress),
                        QMessageBox::Ok, parent);
+    notice.setObjectName(QStringLiteral("HomePageNotice"));
     notice.setTextFormat(Qt::PlainText);
     notice.setTextInteractionFlags(Qt::NoTextInteraction);
     notice.setWindowModality(Qt::ApplicationModal);
     notice.setDefaultButton(QMessageBox::Ok);
+    // Some styles put a picture on the dialog buttons; the notice shows none.
+    notice.button(QMessageBox::Ok)->setIcon(QIcon());
+    makeRoomForTitle(notice);
     notice.exec();
 }

@@ -1,0 +1,46 @@
+#!/bin/bash
+# The desktop entry and the AppStream metadata pass their validators; the
+# Debian package holds the program, its desktop entry, its metadata and its
+# icons, takes its dependencies from the shared libraries it links, and
+# unpacks into a throw-away root.
+set -u
+source_dir=$1
+build_dir=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+desktop-file-validate "$source_dir/resources/org.example.Zelvorim.desktop" || fail "desktop entry"
+appstreamcli validate --no-net --explain "$source_dir/resources/org.example.Zelvorim.metainfo.xml" \
+    || fail "metainfo"
+
+cpack --config "$build_dir/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 \
+    || { cat "$work/cpack.log"; fail "cpack"; }
+deb=$(ls "$work"/*.deb 2>/dev/null | head -n1)
+[ -n "$deb" ] || fail "no .deb was built"
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for path in ./usr/bin/zelvorim \
+            ./usr/share/applications/org.example.Zelvorim.desktop \
+            ./usr/share/metainfo/org.example.Zelvorim.metainfo.xml \
+            ./usr/share/icons/hicolor/16x16/apps/org.example.Zelvorim.png \
+            ./usr/share/icons/hicolor/32x32/apps/org.example.Zelvorim.png \
+            ./usr/share/icons/hicolor/48x48/apps/org.example.Zelvorim.png; do
+    echo "$contents" | grep -qx "$path" || fail "$path is not in the package"
+done
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libxcb1 libc6; do
+    echo "$depends" | grep -q "$library" || fail "the package does not depend on $library"
+done
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root" || fail "the package does not unpack"
+[ -x "$root/usr/bin/zelvorim" ] || fail "the unpacked program is not executable"
+desktop-file-validate "$root/usr/share/applications/org.example.Zelvorim.desktop" || fail "installed entry"
+for size in 16 32 48; do
+    file "$root/usr/share/icons/hicolor/${size}x${size}/apps/org.example.Zelvorim.png" \
+        | grep -q "$size x $size" || fail "the ${size} pixel icon is not ${size} by ${size}"
+done
+echo "PASS: packaging ($(basename "$deb"))"
