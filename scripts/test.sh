@@ -1,10 +1,22 @@
 #!/bin/bash
 # Builds everything (installing what the build and the tests need) and runs
-# every test. Headless: the tests that need a real window system start their
-# own X server and window manager.
+# every test twice: in the normal build, then in a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the
+# test. Headless: the tests that need a real window system start their own X
+# server and window manager.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVORIM_SANITIZE=ON \
+      -DZELVORIM_BENCHMARKS=OFF >/dev/null
+cmake --build build-asan
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The package test packs the normal build; the sanitized one is not for shipping.
+ctest --test-dir build-asan --output-on-failure -E '^packaging$'

@@ -21,6 +21,14 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+// Runs a checking helper and ends the test at its first failure.
+#define CHECK(call)                                                                                        \
+    do {                                                                                                   \
+        call;                                                                                              \
+        if (QTest::currentTestFailed())                                                                    \
+            return;                                                                                        \
+    } while (false)
+
 namespace {
 
 const QString portugueseColumn = QStringLiteral(
@@ -76,7 +84,7 @@ class TestGrammar : public QObject
     // Opens the list and clicks the entry, as with the mouse.
     static void chooseByMouse(PickList *list, int index)
     {
-        activate(list->window());
+        CHECK(activate(list->window()));
         list->showPopup();
         QAbstractItemView *view = list->view();
         QTRY_VERIFY(view->isVisible());
@@ -86,7 +94,7 @@ class TestGrammar : public QObject
         QTRY_VERIFY(!view->isVisible());
         // The offscreen platform leaves the closed popup active; a desktop
         // gives the activation back to the list's window.
-        activate(list->window());
+        CHECK(activate(list->window()));
     }
 
     QRadioButton *part(int k) const
@@ -105,10 +113,13 @@ class TestGrammar : public QObject
         return selected;
     }
 
-    // Alt+key in the grammar window, waiting for the button's click.
+    // Alt+key in the grammar window, waiting for the button's click. The
+    // offscreen platform activates every window it shows, even one shown
+    // without activation, as the companions are; on a desktop the keyboard
+    // stays in the grammar window, so give it back first.
     void step(Qt::Key key, int expectedPart)
     {
-        QCOMPARE(QApplication::activeWindow(), g);
+        CHECK(activate(g));
         alt(key);
         QTRY_COMPARE(selectedPart(), expectedPart);
     }
@@ -232,18 +243,33 @@ private slots:
         }
     }
 
+    void tabOrder_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QStringList>("visited");
+        // Tab passes over the options that are not selected, and over
+        // Anterior where it is disabled.
+        QTest::newRow("part 1") << 1 << QStringList{"Option1", "Text1", "Command2", "Command3", "Option1"};
+        QTest::newRow("part 6") << 6
+                                << QStringList{"Option6", "Text1", "Command1", "Command2", "Command3", "Option6"};
+        QTest::newRow("part 7") << 7
+                                << QStringList{"Option7", "Text1", "Command1", "Command2", "Command3", "Option7"};
+    }
+
     void tabOrder()
     {
-        QList<QWidget *> visited{QApplication::focusWidget()};
-        for (int i = 0; i < 10; ++i) {
+        QFETCH(int, k);
+        QFETCH(QStringList, visited);
+        if (k != 1)
+            CHECK(step(Qt::Key(Qt::Key_0 + k), k));
+        CHECK(activate(g));
+        QStringList names{QApplication::focusWidget()->objectName()};
+        while (names.size() < visited.size()) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited << QApplication::focusWidget();
+            names << QApplication::focusWidget()->objectName();
         }
-        // Only the selected option of the group takes Tab; Anterior is
-        // disabled on part 1.
-        QCOMPARE(visited.mid(0, 5), (QList<QWidget *>{g->Option1, g->Text1, g->Command2, g->Command3,
-                                                      g->Option1}));
-        QCOMPARE(selectedPart(), 1);
+        QCOMPARE(names, visited);
+        QCOMPARE(selectedPart(), k);
     }
 
     // Each part is reached by Próximo presses from part 1, one part a press,
@@ -254,55 +280,63 @@ private slots:
     {
         QFETCH(int, k);
         for (int at = 1; at < k; ++at)
-            step(Qt::Key_P, at + 1);
-        expectPart();
+            CHECK(step(Qt::Key_P, at + 1));
+        CHECK(expectPart());
         for (int at = k; at < 8; ++at)
-            step(Qt::Key_P, at + 1);
+            CHECK(step(Qt::Key_P, at + 1));
         QVERIFY(!g->Command2->isEnabled());
         for (int at = 8; at > k; --at)
-            step(Qt::Key_A, at - 1);
-        expectPart();
+            CHECK(step(Qt::Key_A, at - 1));
+        CHECK(expectPart());
     }
 
+    // Alt+k from part 8 applies part k in full: Alt+3 hides the prefixes
+    // and suffixes window and shows the examples.
     void choosingAPartDirectly_data() { partColumns(); }
 
     void choosingAPartDirectly()
     {
         QFETCH(int, k);
-        step(Qt::Key_8, 8);
-        step(Qt::Key(Qt::Key_0 + k), k);
-        expectPart();
+        CHECK(step(Qt::Key_8, 8));
+        CHECK(step(Qt::Key(Qt::Key_0 + k), k));
+        CHECK(expectPart());
     }
 
-    void alt3FromPart8()
+    // The companions open beside the grammar window without taking the
+    // keyboard from it; each keeps its own first focus for when the user
+    // goes there.
+    void companionsShowWithoutActivating_data()
     {
-        step(Qt::Key_8, 8);
-        QCOMPARE(visibleCompanions(), QStringList{"Form12"});
-        step(Qt::Key_3, 3);
-        QCOMPARE(visibleCompanions(), QStringList{"Form7"});
-        QCOMPARE(g->Label1->text(), QStringLiteral("FUNDAMENTOS"));
-        QVERIFY(g->Command1->isEnabled() && g->Command2->isEnabled());
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("Form7") << 3 << "Command1";
+        QTest::newRow("Form8") << 5 << "Text1";
+        QTest::newRow("Form9") << 7 << "Command1";
+        QTest::newRow("Form12") << 8 << "Combo1";
     }
 
-    void companionsLeaveTheKeyboardHere()
+    void companionsShowWithoutActivating()
     {
-        step(Qt::Key_3, 3);
-        QTRY_VERIFY(registry->existing<Form7>()->isVisible());
-        QCOMPARE(QApplication::activeWindow(), g);
-        QCOMPARE(registry->existing<Form7>()->focusWidget(), registry->existing<Form7>()->Command1);
-        step(Qt::Key_5, 5);
-        QCOMPARE(registry->existing<Form8>()->focusWidget(), registry->existing<Form8>()->Text1);
-        step(Qt::Key_7, 7);
-        QCOMPARE(registry->existing<Form9>()->focusWidget(), registry->existing<Form9>()->Command1);
-        step(Qt::Key_8, 8);
-        QCOMPARE(registry->existing<Form12>()->focusWidget(), registry->existing<Form12>()->Combo1);
-        QCOMPARE(QApplication::activeWindow(), g);
+        QFETCH(int, k);
+        QFETCH(QString, focused);
+        CHECK(step(Qt::Key(Qt::Key_0 + k), k));
+        const QStringList shown = visibleCompanions();
+        QCOMPARE(shown.size(), 1);
+        FormWindow *companion = nullptr;
+        for (FormWindow *window : companionInstances()) {
+            if (window->isVisible())
+                companion = window;
+        }
+        QVERIFY(companion->testAttribute(Qt::WA_ShowWithoutActivating));
+        QVERIFY(companion->focusWidget());
+        QCOMPARE(companion->focusWidget()->objectName(), focused);
     }
 
     void okKeepsThePart()
     {
-        step(Qt::Key_3, 3);
+        CHECK(step(Qt::Key_3, 3));
         Form7 *examples = registry->existing<Form7>();
+        CHECK(activate(g));
         g->Text1->setFocus();
         QTest::keyClick(g->Text1, Qt::Key_End, Qt::ControlModifier);
         const int scrolled = g->Text1->verticalScrollBar()->value();
@@ -312,7 +346,7 @@ private slots:
         QVERIFY(examples->isVisible());
 
         // Put the examples away; reopening the grammar window applies nothing.
-        activate(examples);
+        CHECK(activate(examples));
         alt(Qt::Key_J);
         QTRY_VERIFY(!examples->isVisible());
         registry->show<Form6>();
@@ -326,7 +360,7 @@ private slots:
 
     void closeBoxStartsAfresh()
     {
-        step(Qt::Key_3, 3);
+        CHECK(step(Qt::Key_3, 3));
         g->close();
         QVERIFY(!registry->existing<Form6>());
         QVERIFY(registry->existing<Form7>()->isVisible());
@@ -339,21 +373,21 @@ private slots:
 
     void closedCompanionComesBackFresh()
     {
-        step(Qt::Key_7, 7);
+        CHECK(step(Qt::Key_7, 7));
         Form9 *lookups = registry->existing<Form9>();
-        chooseByMouse(lookups->Combo3, 11);
+        CHECK(chooseByMouse(lookups->Combo3, 11));
         QTest::mouseClick(lookups->Text5, Qt::LeftButton);
+        QTest::keyClick(lookups->Text5, Qt::Key_End);
         QTest::keyClicks(lookups->Text5, "!");
         QCOMPARE(lookups->Text6->text(), QStringLiteral("Amanhã de manhã"));
         QCOMPARE(lookups->Text5->text(), QStringLiteral("Se, como, porque, quando!"));
         lookups->close();
         QVERIFY(!registry->existing<Form9>());
 
-        activate(g);
-        step(Qt::Key_8, 8);
+        CHECK(step(Qt::Key_8, 8));
         Form9 *fresh = registry->existing<Form9>();
         QVERIFY(fresh && !fresh->isVisible());
-        step(Qt::Key_7, 7);
+        CHECK(step(Qt::Key_7, 7));
         QVERIFY(fresh->isVisible());
         QCOMPARE(fresh->Combo3->currentText(), QStringLiteral("Ecatú"));
         QCOMPARE(fresh->Text5->text(), QStringLiteral("Se, como, porque, quando"));
@@ -362,18 +396,17 @@ private slots:
 
     void examplesWindow()
     {
-        step(Qt::Key_3, 3);
+        CHECK(step(Qt::Key_3, 3));
         Form7 *examples = registry->existing<Form7>();
         QCOMPARE(examples->windowTitle(), QStringLiteral("Exemplos"));
         QCOMPARE(examples->Command1->text(), QStringLiteral("Fechar &Janela"));
         QCOMPARE(examples->Command1->toolTip(), QStringLiteral("Fechar Janela"));
-        activate(examples);
+        CHECK(activate(examples));
         alt(Qt::Key_J);
         QTRY_VERIFY(!examples->isVisible());
         QCOMPARE(selectedPart(), 3);
-        activate(g);
-        step(Qt::Key_4, 4);
-        step(Qt::Key_3, 3);
+        CHECK(step(Qt::Key_4, 4));
+        CHECK(step(Qt::Key_3, 3));
         QCOMPARE(registry->existing<Form7>(), examples);
         QVERIFY(examples->isVisible());
     }
@@ -439,7 +472,7 @@ private slots:
 
     void conjugationWindow()
     {
-        step(Qt::Key_5, 5);
+        CHECK(step(Qt::Key_5, 5));
         Form8 *example = registry->existing<Form8>();
         QCOMPARE(example->windowTitle(), QStringLiteral("Exemplo"));
         QCOMPARE(example->Text1->text(), portugueseColumn);
@@ -451,7 +484,7 @@ private slots:
         }
 
         // The Portuguese column takes no typing, but its text can be selected.
-        activate(example);
+        CHECK(activate(example));
         QTest::mouseClick(example->Text1->viewport(), Qt::LeftButton);
         QTest::keyClicks(example->Text1, "xyz");
         QTest::keyClick(example->Text1, Qt::Key_Backspace);
@@ -465,24 +498,22 @@ private slots:
         QTest::keyClicks(example->Text2, "Ore!");
         const QString edited = tupiColumn + QStringLiteral("Ore!");
         QCOMPARE(example->Text2->text(), edited);
-        activate(g);
-        step(Qt::Key_6, 6);
+        CHECK(step(Qt::Key_6, 6));
         QVERIFY(!example->isVisible());
-        step(Qt::Key_5, 5);
+        CHECK(step(Qt::Key_5, 5));
         QVERIFY(example->isVisible());
-        activate(example);
+        CHECK(activate(example));
         alt(Qt::Key_O);
         QTRY_VERIFY(!example->isVisible());
-        activate(g);
-        step(Qt::Key_4, 4);
-        step(Qt::Key_5, 5);
+        CHECK(step(Qt::Key_4, 4));
+        CHECK(step(Qt::Key_5, 5));
         QCOMPARE(registry->existing<Form8>(), example);
         QCOMPARE(example->Text2->text(), edited);
 
         // Closed with its close box, it comes back with its own lines.
         example->close();
-        step(Qt::Key_6, 6);
-        step(Qt::Key_5, 5);
+        CHECK(step(Qt::Key_6, 6));
+        CHECK(step(Qt::Key_5, 5));
         QVERIFY(registry->existing<Form8>()->isVisible());
         QCOMPARE(registry->existing<Form8>()->Text2->text(), tupiColumn);
     }
@@ -510,7 +541,7 @@ private slots:
 
         registry->show<Form9>();
         QCOMPARE(lookups.focusWidget(), lookups.Command1);
-        activate(&lookups);
+        CHECK(activate(&lookups));
         QTest::mouseClick(lookups.Text2, Qt::LeftButton);
         QTest::keyClicks(lookups.Text2, "xyz");
         QCOMPARE(lookups.Text2->text(), QStringLiteral("Por, pelo, pela"));
@@ -544,7 +575,7 @@ private slots:
         const QList<ResultLine *> boxes{lookups.Text2, lookups.Text5, lookups.Text6};
         QStringList expected{"Por, pelo, pela", "Se, como, porque, quando", "Bem"};
         expected[list - 1] = meaning;
-        chooseByMouse(lists[list - 1], index);
+        CHECK(chooseByMouse(lists[list - 1], index));
         QCOMPARE(lists[list - 1]->currentText(), key);
         QCOMPARE((QStringList{boxes[0]->text(), boxes[1]->text(), boxes[2]->text()}), expected);
     }
@@ -553,7 +584,7 @@ private slots:
     {
         registry->show<Form9>();
         Form9 &lookups = registry->instance<Form9>();
-        activate(&lookups);
+        CHECK(activate(&lookups));
         QTest::mouseClick(lookups.Combo3->lineEdit(), Qt::LeftButton);
         lookups.Combo3->lineEdit()->selectAll();
         QTest::keyClicks(lookups.Combo3->lineEdit(), "Cori coeme");
@@ -565,7 +596,7 @@ private slots:
         // What the user typed into an editable box stays until a choice.
         QTest::keyClicks(lookups.Text6, " demais");
         QCOMPARE(lookups.Text6->text(), QStringLiteral("Bem demais"));
-        chooseByMouse(lookups.Combo3, 14);
+        CHECK(chooseByMouse(lookups.Combo3, 14));
         QCOMPARE(lookups.Text6->text(), QStringLiteral("Demais"));
     }
 
@@ -622,7 +653,7 @@ private slots:
         QFETCH(QStringList, texts);
         registry->show<Form12>();
         Form12 &affixes = registry->instance<Form12>();
-        activate(&affixes);
+        CHECK(activate(&affixes));
         for (const QString &choice : choices) {
             const bool suffix = choice.startsWith(u'S');
             QRadioButton *option = suffix ? affixes.Option2 : affixes.Option1;
@@ -631,7 +662,7 @@ private slots:
                 QTest::mouseClick(option, Qt::LeftButton);
                 QVERIFY(list->isVisible());
             }
-            chooseByMouse(list, choice.mid(1).toInt());
+            CHECK(chooseByMouse(list, choice.mid(1).toInt()));
         }
         QCOMPARE((QList<bool>{affixes.Text2->isVisible(), affixes.Text3->isVisible(), affixes.Text4->isVisible()}),
                  shown);

@@ -1,4 +1,659 @@
 #include "TestMain.h"
-class Test : public QObject { Q_OBJECT };
-ZELVORIM_TEST_MAIN(Test)
+
+#include "../app/FormRegistry.h"
+#include "../app/Module1.h"
+#include "../app/PickList.h"
+#include "../app/ProgramIcon.h"
+#include "../app/ResultLine.h"
+#include "../app/TextBox.h"
+#include "../app/Twips.h"
+#include "../windows/Form1.h"
+#include "../windows/Form2.h"
+#include "../windows/Form3.h"
+#include "../windows/Form4.h"
+#include "../windows/Form5.h"
+#include "../windows/HomePageNotice.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Where the window's outer top-left belongs when it is centred.
+QPoint centreFor(const QWidget &window)
+{
+    const QRect screen = window.screen()->geometry();
+    const QSize outer =
+        window.isVisible() ? window.frameGeometry().size() : window.size().grownBy(Module1::expectedFrame());
+    return {screen.left() + qRound((screen.width() - outer.width()) / 2.0),
+            screen.top() + qRound((screen.height() - outer.height()) / 2.0)};
+}
+
+bool near(QPoint a, QPoint b)
+{
+    return (a - b).manhattanLength() <= 1;
+}
+
+QString withoutMnemonic(QString caption)
+{
+    return caption.remove(QLatin1Char('&'));
+}
+
+QPushButton *okOf(QWidget *window)
+{
+    return window->findChild<QPushButton *>(QStringLiteral("Command1"));
+}
+
+void addFormColumn()
+{
+    QTest::addColumn<QString>("form");
+}
+
+// One row per window of the Ajuda menu and the alphabet window.
+void addWindowRows()
+{
+    addFormColumn();
+    for (const char *form : {"Form2", "Form3", "Form4", "Form5"})
+        QTest::newRow(form) << QString::fromLatin1(form);
+}
+
+} // namespace
+
+// The alphabet, about, suggestions and other-programs windows and the
+// home-page notice, driven from the main window with real key and mouse
+// events.
+class TestInfoWindows : public QObject
+{
+    Q_OBJECT
+
+    FormRegistry *registry = nullptr;
+    Form1 *w = nullptr;
+
+    FormWindow *existing(const QString &form) const
+    {
+        if (form == QLatin1String("Form2"))
+            return registry->existing<Form2>();
+        if (form == QLatin1String("Form3"))
+            return registry->existing<Form3>();
+        if (form == QLatin1String("Form4"))
+            return registry->existing<Form4>();
+        if (form == QLatin1String("Form5"))
+            return registry->existing<Form5>();
+        return nullptr;
+    }
+
+    FormWindow *instance(const QString &form) const
+    {
+        if (form == QLatin1String("Form2"))
+            return &registry->instance<Form2>();
+        if (form == QLatin1String("Form3"))
+            return &registry->instance<Form3>();
+        if (form == QLatin1String("Form4"))
+            return &registry->instance<Form4>();
+        return &registry->instance<Form5>();
+    }
+
+    static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    // A key in the main window; with a letter, the key opens the Ajuda menu
+    // and the letter chooses its item.
+    [[nodiscard]] bool choose(Qt::Key pressed, Qt::KeyboardModifiers modifiers, Qt::Key letter = Qt::Key_unknown)
+    {
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w))
+            return false;
+        key(pressed, modifiers);
+        if (letter == Qt::Key_unknown)
+            return true;
+        if (!QTest::qWaitFor([this] { return w->ajuda->isVisible(); }))
+            return false;
+        QTest::keyClick(w->ajuda, letter);
+        return true;
+    }
+
+    // Opens a window with its shortcut (Alt+F for the alphabet) and waits
+    // until it is the active window.
+    FormWindow *open(const QString &form)
+    {
+        const bool alphabet = form == QLatin1String("Form5");
+        const Qt::Key shortcut = alphabet                              ? Qt::Key_F
+                                 : form == QLatin1String("Form2")      ? Qt::Key_S
+                                 : form == QLatin1String("Form3")      ? Qt::Key_U
+                                                                       : Qt::Key_O;
+        if (!choose(shortcut, alphabet ? Qt::AltModifier : Qt::ControlModifier))
+            return nullptr;
+        FormWindow *window = existing(form);
+        if (!window || !QTest::qWaitForWindowActive(window))
+            return nullptr;
+        return window;
+    }
+
+    // Runs the check once the notice is up, from inside its event loop.
+    void whenNoticeShows(std::function<void(QMessageBox *)> check)
+    {
+        auto *poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [poll, check] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                poll->deleteLater();
+                poll->stop();
+                check(box);
+            }
+        });
+        poll->start(10);
+    }
+
+    int instancesOf(const QString &form) const
+    {
+        int count = 0;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            count += window->metaObject()->className() == form;
+        return count;
+    }
+
+private slots:
+    void init()
+    {
+        registry = new FormRegistry;
+        registry->show<Form1>();
+        w = &registry->instance<Form1>();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+
+    void cleanup()
+    {
+        delete registry;
+        registry = nullptr;
+        w = nullptr;
+    }
+
+    void menuOpensOneInstance_data()
+    {
+        addFormColumn();
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("letter");
+        const int ctrl = Qt::ControlModifier, alt = Qt::AltModifier, none = Qt::Key_unknown;
+        QTest::newRow("Ctrl+S") << "Form2" << int(Qt::Key_S) << ctrl << none;
+        QTest::newRow("Ajuda > Sobre") << "Form2" << int(Qt::Key_U) << alt << int(Qt::Key_S);
+        QTest::newRow("Ctrl+U") << "Form3" << int(Qt::Key_U) << ctrl << none;
+        QTest::newRow("Ajuda > Sugestões") << "Form3" << int(Qt::Key_U) << alt << int(Qt::Key_U);
+        QTest::newRow("Ctrl+O") << "Form4" << int(Qt::Key_O) << ctrl << none;
+        QTest::newRow("Ajuda > Outros Programas") << "Form4" << int(Qt::Key_U) << alt << int(Qt::Key_O);
+        QTest::newRow("Al&fabeto") << "Form5" << int(Qt::Key_F) << alt << none;
+    }
+
+    void menuOpensOneInstance()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, pressed);
+        QFETCH(int, modifiers);
+        QFETCH(int, letter);
+        QVERIFY(choose(Qt::Key(pressed), Qt::KeyboardModifiers(modifiers), Qt::Key(letter)));
+        FormWindow *window = existing(form);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(QString::fromLatin1(window->metaObject()->className()), form);
+        for (const char *other : {"Form2", "Form3", "Form4", "Form5"}) {
+            if (form != QLatin1String(other))
+                QVERIFY2(!existing(QLatin1String(other)), other);
+        }
+
+        // Choosing it again keeps the one window where the user put it.
+        window->move(window->pos() + QPoint(37, 23));
+        const QPoint moved = window->pos();
+        QVERIFY(choose(Qt::Key(pressed), Qt::KeyboardModifiers(modifiers), Qt::Key(letter)));
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        QCOMPARE(existing(form), window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->pos(), moved);
+        QCOMPARE(instancesOf(form), 1);
+    }
+
+    void okHidesAndReopeningKeepsPlace_data()
+    {
+        addWindowRows();
+    }
+
+    void okHidesAndReopeningKeepsPlace()
+    {
+        QFETCH(QString, form);
+        FormWindow *window = open(form);
+        QVERIFY(window);
+        window->move(window->pos() + QPoint(-41, 17));
+        const QPoint moved = window->pos();
+        QTest::mouseClick(okOf(window), Qt::LeftButton);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(existing(form), window);
+
+        QCOMPARE(open(form), window);
+        QCOMPARE(window->pos(), moved);
+        QCOMPARE(instancesOf(form), 1);
+    }
+
+    void alphabetKeepsScrollAndSelection()
+    {
+        auto *window = static_cast<Form5 *>(open(QStringLiteral("Form5")));
+        QVERIFY(window);
+        QScrollBar *scroll = window->Text1->verticalScrollBar();
+        QCOMPARE(scroll->value(), 0);
+        QCOMPARE(QApplication::focusWidget(), window->Text1);
+        key(Qt::Key_PageDown);
+        key(Qt::Key_PageDown);
+        key(Qt::Key_Down, Qt::ShiftModifier);
+        key(Qt::Key_Down, Qt::ShiftModifier);
+        const int scrolled = scroll->value();
+        const QString selected = window->Text1->textCursor().selectedText();
+        QVERIFY(scrolled > 0);
+        QVERIFY(!selected.isEmpty());
+
+        // Choosing Alfabeto while the window is up changes nothing.
+        QVERIFY(choose(Qt::Key_F, Qt::AltModifier));
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        QCOMPARE(scroll->value(), scrolled);
+
+        QTest::mouseClick(window->Command1, Qt::LeftButton);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(open(QStringLiteral("Form5")), window);
+        QCOMPARE(scroll->value(), scrolled);
+        QCOMPARE(window->Text1->textCursor().selectedText(), selected);
+        QCOMPARE(window->Text1->text(), Form5::alphabetText.toString());
+    }
+
+    void closeBoxGivesFreshCentredInstance_data()
+    {
+        addWindowRows();
+    }
+
+    void closeBoxGivesFreshCentredInstance()
+    {
+        QFETCH(QString, form);
+        QPointer<FormWindow> window = open(form);
+        QVERIFY(window);
+        QVERIFY(near(window->pos(), centreFor(*window)));
+        const QPoint centred = window->pos();
+        window->move(window->pos() + QPoint(50, -30));
+        if (auto *alphabet = qobject_cast<Form5 *>(window)) {
+            key(Qt::Key_End, Qt::ControlModifier);
+            key(Qt::Key_Up, Qt::ShiftModifier);
+            QVERIFY(alphabet->Text1->verticalScrollBar()->value() > 0);
+        }
+
+        window->close();
+        QVERIFY(!existing(form));
+        QTRY_VERIFY(window.isNull());
+
+        FormWindow *fresh = open(form);
+        QVERIFY(fresh);
+        QTRY_COMPARE(fresh->pos(), centred);
+        QCOMPARE(instancesOf(form), 1);
+        if (auto *alphabet = qobject_cast<Form5 *>(fresh)) {
+            QCOMPARE(alphabet->Text1->verticalScrollBar()->value(), 0);
+            QVERIFY(!alphabet->Text1->textCursor().hasSelection());
+            QCOMPARE(alphabet->Text1->textCursor().position(), 0);
+        }
+    }
+
+    // The focus on opening, then the keys: Esc never closes the window, and
+    // Enter presses OK only while OK has the focus.
+    void focusAndKeys_data()
+    {
+        addFormColumn();
+        QTest::addColumn<QString>("first");
+        QTest::newRow("Form2") << "Form2" << "Picture1";
+        QTest::newRow("Form3") << "Form3" << "Command1";
+        QTest::newRow("Form4") << "Form4" << "Command1";
+        QTest::newRow("Form5") << "Form5" << "Text1";
+    }
+
+    void focusAndKeys()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, first);
+        FormWindow *window = open(form);
+        QVERIFY(window);
+        QPushButton *ok = okOf(window);
+        QTRY_VERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), first);
+
+        key(Qt::Key_Escape);
+        QVERIFY(window->isVisible());
+        if (first != QLatin1String("Command1")) {
+            QVERIFY(!ok->isDefault());
+            key(Qt::Key_Return);
+            key(Qt::Key_Enter, Qt::KeypadModifier);
+            key(Qt::Key_Escape);
+            QVERIFY(window->isVisible());
+            if (auto *alphabet = qobject_cast<Form5 *>(window)) {
+                QTest::keyClicks(alphabet->Text1, "abc");
+                key(Qt::Key_Backspace);
+                QCOMPARE(alphabet->Text1->text(), Form5::alphabetText.toString());
+            }
+            key(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), ok);
+            key(Qt::Key_Escape);
+            QVERIFY(window->isVisible());
+        }
+        key(Qt::Key_Return);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(existing(form), window);
+    }
+
+    void captions_data()
+    {
+        addFormColumn();
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        const QString title;
+        QTest::newRow("Form2 title") << "Form2" << title << "Zelvorim 3.0.2";
+        QTest::newRow("Form2 Label1") << "Form2" << "Label1" << "Zelvorim®  3.0.2";
+        QTest::newRow("Form2 Label2") << "Form2" << "Label2" << "Ardovane";
+        QTest::newRow("Form2 Label4") << "Form2" << "Label4" << "01/02/2001";
+        QTest::newRow("Form2 Command1") << "Form2" << "Command1" << "&OK";
+        QTest::newRow("Form3 title") << "Form3" << title << "Zelvorim  3.0.2";
+        QTest::newRow("Form3 Label1") << "Form3" << "Label1" << "Sugestões ou dúvidas, mande um e-mail para";
+        QTest::newRow("Form3 Label2") << "Form3" << "Label2" << "zelvorim@example.org";
+        QTest::newRow("Form3 Command1") << "Form3" << "Command1" << "&OK";
+        QTest::newRow("Form4 title") << "Form4" << title << "Zelvorim  3.0.2";
+        QTest::newRow("Form4 Label1") << "Form4" << "Label1" << "Na Brunelha Home Page, você ainda poderá encontrar:";
+        QTest::newRow("Form4 Label2") << "Form4" << "Label2" << "Nheengatu Básico 1.2";
+        QTest::newRow("Form4 Label3") << "Form4" << "Label3" << "Kaingang Passo a Passo 1.0";
+        QTest::newRow("Form4 Label5") << "Form4" << "Label5" << "Lendas do Ybytu 2.1";
+        QTest::newRow("Form4 Label6") << "Form4" << "Label6" << "Topônimos Tupis 1.5";
+        QTest::newRow("Form4 Label7") << "Form4" << "Label7" << "Cantigas da Aldeia 1.1";
+        QTest::newRow("Form4 Command1") << "Form4" << "Command1" << "&OK";
+        QTest::newRow("Form5 title") << "Form5" << title << "Alfabeto";
+        QTest::newRow("Form5 Label1") << "Form5" << "Label1" << "ALFABETO";
+        QTest::newRow("Form5 Command1") << "Form5" << "Command1" << "&OK";
+    }
+
+    void captions()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        FormWindow *window = instance(form);
+        if (control.isEmpty()) {
+            QCOMPARE(window->windowTitle(), caption);
+            return;
+        }
+        QWidget *widget = window->client()->findChild<QWidget *>(control, Qt::FindDirectChildrenOnly);
+        QVERIFY(widget);
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            QCOMPARE(label->text(), caption);
+            // Only shown: plain text, no link, nothing to select or open.
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            QVERIFY(!label->openExternalLinks());
+            QCOMPARE(label->textInteractionFlags(), Qt::NoTextInteraction);
+        } else {
+            auto *button = qobject_cast<QPushButton *>(widget);
+            QVERIFY(button);
+            QCOMPARE(button->text(), caption);
+        }
+        const QString shown = withoutMnemonic(caption);
+        QCOMPARE(widget->accessibleName(), shown);
+        // Nothing is clipped: the caption fits its control, which fits the
+        // client area.
+        const QFontMetrics metrics(widget->font());
+        QVERIFY2(metrics.horizontalAdvance(shown) <= widget->width(), qPrintable(shown));
+        QVERIFY(metrics.height() <= widget->height());
+        QVERIFY(window->client()->rect().contains(widget->geometry()));
+    }
+
+    void tabOrderAndControls_data()
+    {
+        addFormColumn();
+        QTest::addColumn<QStringList>("tabOrder");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("Form2") << "Form2" << QStringList{"Picture1", "Label1", "Label2", "Command1", "Label4"}
+                               << QStringList{"Line1", "Line2"};
+        QTest::newRow("Form3") << "Form3" << QStringList{"Label1", "Label2", "Command1"} << QStringList{};
+        QTest::newRow("Form4") << "Form4"
+                               << QStringList{"Label1", "Label2", "Label5", "Label6", "Label7", "Command1", "Label3"}
+                               << QStringList{};
+        QTest::newRow("Form5") << "Form5" << QStringList{"Label1", "Text1", "Command1"} << QStringList{};
+    }
+
+    void tabOrderAndControls()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, tabOrder);
+        QFETCH(QStringList, lines);
+        FormWindow *window = instance(form);
+        QStringList order;
+        for (const QWidget *control : window->tabOrder())
+            order << control->objectName();
+        QCOMPARE(order, tabOrder);
+        // The window has these controls and no others (Form2 has no Label3,
+        // Form4 no Label4).
+        QStringList expected = tabOrder + lines, present;
+        for (const QWidget *control : window->client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            present << control->objectName();
+        expected.sort();
+        present.sort();
+        QCOMPARE(present, expected);
+        for (const QString &name : lines) {
+            auto *line = window->client()->findChild<QFrame *>(name);
+            QCOMPARE(line->frameShape(), QFrame::HLine);
+            QCOMPARE(line->focusPolicy(), Qt::NoFocus);
+        }
+    }
+
+    // Positions and sizes in twips; a width of -1 is a label sized to its
+    // text, a height of 0 a horizontal line from left to left + width.
+    void layout_data()
+    {
+        addFormColumn();
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QList<int>>("twips");
+        QTest::newRow("Form2 Picture1") << "Form2" << "Picture1" << QList<int>{240, 120, 480, 495};
+        QTest::newRow("Form2 Label1") << "Form2" << "Label1" << QList<int>{960, 120, 1920, 255};
+        QTest::newRow("Form2 Line1") << "Form2" << "Line1" << QList<int>{960, 315, 2835 - 960, 0};
+        QTest::newRow("Form2 Label2") << "Form2" << "Label2" << QList<int>{960, 525, 1695, 255};
+        QTest::newRow("Form2 Line2") << "Form2" << "Line2" << QList<int>{960, 735, 2760 - 960, 0};
+        QTest::newRow("Form2 Label4") << "Form2" << "Label4" << QList<int>{945, 840, 975, 255};
+        QTest::newRow("Form2 Command1") << "Form2" << "Command1" << QList<int>{2520, 840, 615, 375};
+        QTest::newRow("Form3 Label1") << "Form3" << "Label1" << QList<int>{240, 240, 3255, 255};
+        QTest::newRow("Form3 Label2") << "Form3" << "Label2" << QList<int>{720, 600, 2295, 375};
+        QTest::newRow("Form3 Command1") << "Form3" << "Command1" << QList<int>{1200, 1200, 1215, 495};
+        QTest::newRow("Form4 Label1") << "Form4" << "Label1" << QList<int>{120, 0, -1, 195};
+        QTest::newRow("Form4 Label2") << "Form4" << "Label2" << QList<int>{105, 315, -1, 195};
+        QTest::newRow("Form4 Label3") << "Form4" << "Label3" << QList<int>{105, 525, -1, 195};
+        QTest::newRow("Form4 Label5") << "Form4" << "Label5" << QList<int>{105, 735, -1, 195};
+        QTest::newRow("Form4 Label6") << "Form4" << "Label6" << QList<int>{105, 945, -1, 195};
+        QTest::newRow("Form4 Label7") << "Form4" << "Label7" << QList<int>{105, 1155, -1, 195};
+        QTest::newRow("Form4 Command1") << "Form4" << "Command1" << QList<int>{2835, 840, 1335, 495};
+        QTest::newRow("Form5 Label1") << "Form5" << "Label1" << QList<int>{1800, 120, 855, 255};
+        QTest::newRow("Form5 Text1") << "Form5" << "Text1" << QList<int>{120, 480, 4215, 1455};
+        QTest::newRow("Form5 Command1") << "Form5" << "Command1" << QList<int>{1560, 2040, 1335, 375};
+    }
+
+    void layout()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, control);
+        QFETCH(QList<int>, twips);
+        QWidget *widget = instance(form)->client()->findChild<QWidget *>(control);
+        QVERIFY(widget);
+        const QRect design = Twips::toPixels(twips[0], twips[1], twips[2], twips[3]);
+        if (twips[2] < 0) {
+            // Sized to its text: one line of the dialog font, as wide as the text.
+            auto *label = qobject_cast<QLabel *>(widget);
+            QCOMPARE(label->pos(), design.topLeft());
+            QCOMPARE(label->size(), label->sizeHint());
+            const int advance = label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY(label->width() >= advance && label->width() <= advance + 1);
+            QVERIFY(label->height() <= design.height());
+        } else if (twips[3] == 0) {
+            const int right = Twips::toPixels(twips[0] + twips[2]);
+            QCOMPARE(widget->x(), design.x());
+            QCOMPARE(widget->x() + widget->width(), right);
+            QCOMPARE(widget->y() + widget->height() / 2, design.y());
+        } else {
+            QCOMPARE(widget->geometry(), design);
+        }
+    }
+
+    void aboutPicture()
+    {
+        auto *window = static_cast<Form2 *>(open(QStringLiteral("Form2")));
+        QVERIFY(window);
+        QLabel *picture = window->Picture1;
+        QCOMPARE(picture->pixmap().size(), QSize(32, 32));
+        QCOMPARE(picture->pixmap().toImage(), programIcon().pixmap(32, 32).toImage());
+        QCOMPARE(picture->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QCOMPARE(picture->frameShape(), QFrame::NoFrame);
+        QCOMPARE(picture->accessibleName(), QStringLiteral("Ícone do Zelvorim"));
+        // Clicking the icon, the name or the date does nothing.
+        const int windows = int(QApplication::topLevelWidgets().size());
+        for (QWidget *clicked : std::initializer_list<QWidget *>{picture, window->Label1, window->Label4})
+            QTest::mouseClick(clicked, Qt::LeftButton);
+        QVERIFY(window->isVisible());
+        QCOMPARE(int(QApplication::topLevelWidgets().size()), windows);
+        QCOMPARE(QApplication::activeWindow(), window);
+    }
+
+    void suggestionFonts()
+    {
+        Form3 &window = registry->instance<Form3>();
+        const QFontInfo address(window.Label2->font());
+        QCOMPARE(address.family(), QStringLiteral("Liberation Serif"));
+        QCOMPARE(address.pixelSize(), 13);
+        QVERIFY(address.italic());
+        QCOMPARE(address.weight(), int(QFont::Normal));
+        const QFontInfo button(window.Command1->font());
+        QCOMPARE(button.family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(button.pixelSize(), 11);
+        QVERIFY(!button.italic());
+        QCOMPARE(button.weight(), int(QFont::Bold));
+        // Everything else keeps the dialog font.
+        QCOMPARE(window.Label1->font(), QApplication::font());
+    }
+
+    void alphabetTextStructure()
+    {
+        const QString text = Form5::alphabetText.toString();
+        QVERIFY2(text.size() >= 2100 && text.size() <= 2300, qPrintable(QString::number(text.size())));
+        QVERIFY(text.startsWith(QStringLiteral("1. O y, principalmente")));
+        QCOMPARE(text.count(QStringLiteral("\r\n")), 51);
+        QCOMPARE(text.count(QLatin1Char('\r')), 51);
+        QCOMPARE(text.count(QLatin1Char('\n')), 51);
+        QVERIFY(text.endsWith(QStringLiteral("\r\n")));
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            QVERIFY2(u == u'\r' || u == u'\n' || (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u <= 0xFF),
+                     qPrintable(QString(c)));
+        }
+
+        const QStringList lines = text.chopped(2).split(QStringLiteral("\r\n"));
+        static const QRegularExpression numbered(QStringLiteral("^[0-9]+\\. "));
+        QList<int> pointLines;
+        int textLines = 0, endingInSpace = 0;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QString &line = lines[i];
+            if (line.isEmpty()) {
+                // One empty line between points, and only there.
+                QVERIFY(i > 0 && i + 1 < lines.size());
+                QVERIFY(!lines[i - 1].isEmpty());
+                QVERIFY(numbered.match(lines[i + 1]).hasMatch());
+                continue;
+            }
+            QVERIFY2(line.size() >= 20 && line.size() <= 60, qPrintable(line));
+            ++textLines;
+            endingInSpace += line.endsWith(QLatin1Char(' '));
+            if (i == 0 || lines[i - 1].isEmpty()) {
+                QVERIFY2(line.startsWith(QStringLiteral("%1. ").arg(pointLines.size() + 1)), qPrintable(line));
+                pointLines << 0;
+            } else {
+                QVERIFY2(!numbered.match(line).hasMatch(), qPrintable(line));
+            }
+            ++pointLines.last();
+        }
+        QCOMPARE(textLines, 45);
+        QCOMPARE(pointLines, (QList<int>{7, 4, 7, 5, 9, 5, 8}));
+        QCOMPARE(endingInSpace, 38);
+
+        // The box holds it as it is: read-only, centred, scrolled to its start.
+        Form5 &window = registry->instance<Form5>();
+        QCOMPARE(window.Text1->text(), text);
+        QVERIFY(window.Text1->isReadOnly());
+        QCOMPARE(window.Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(window.Text1->document()->lastBlock().previous().blockFormat().alignment(), Qt::AlignHCenter);
+    }
+
+    // The main window's side of the notice, that it takes no input while the
+    // notice is up, is tst_form1's homePageNoticeIsModal; here, the box itself
+    // and a secondary window that is open at the time.
+    void homePageNotice()
+    {
+        FormWindow *about = open(QStringLiteral("Form2"));
+        QVERIFY(about);
+        const QPoint aboutAt = about->pos();
+        const int windows = int(QApplication::topLevelWidgets().size());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QString title, text;
+        QList<QAbstractButton *> buttons;
+        bool plain = false, linkFree = true, appModal = false, okDefault = false, noIcon = false;
+        bool aboutTookInput = true;
+        whenNoticeShows([&](QMessageBox *box) {
+            title = box->windowTitle();
+            text = box->text();
+            buttons = box->buttons();
+            plain = box->textFormat() == Qt::PlainText;
+            for (const QLabel *label : box->findChildren<QLabel *>()) {
+                linkFree = linkFree && !label->openExternalLinks()
+                           && !(label->textInteractionFlags() & Qt::LinksAccessibleByMouse);
+                if (!label->text().isEmpty())
+                    linkFree = linkFree && label->textFormat() == Qt::PlainText;
+            }
+            appModal = box->windowModality() == Qt::ApplicationModal;
+            okDefault = box->defaultButton() == box->button(QMessageBox::Ok);
+            noIcon = box->icon() == QMessageBox::NoIcon && box->iconPixmap().isNull()
+                     && box->button(QMessageBox::Ok)->icon().isNull();
+            // The about window, open behind the notice, takes no click: sent
+            // to its window, as the window system delivers it.
+            QPushButton *aboutOk = okOf(about);
+            QTest::mouseClick(about->windowHandle(), Qt::LeftButton, {},
+                              aboutOk->mapTo(about, aboutOk->rect().center()));
+            aboutTookInput = !about->isVisible();
+            // Enter on the notice presses its one button.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        key(Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(title, QStringLiteral("Zelvorim 3.0"));
+        QCOMPARE(text, QStringLiteral("http://www.zelvorim.example.org"));
+        QCOMPARE(text, QString::fromUtf8(homePageAddress));
+        QCOMPARE(buttons.size(), 1);
+        QVERIFY(plain);
+        QVERIFY(linkFree);
+        QVERIFY(appModal);
+        QVERIFY(okDefault);
+        QVERIFY(noIcon);
+        QVERIFY(!aboutTookInput);
+        // Dismissing it changes nothing.
+        QVERIFY(about->isVisible());
+        QCOMPARE(about->pos(), aboutAt);
+        QCOMPARE(int(QApplication::topLevelWidgets().size()), windows);
+        QCOMPARE(w->Text1->text(), QStringLiteral("Lua (xavante)"));
+    }
+};
+
+ZELVORIM_TEST_MAIN(TestInfoWindows)
 #include "tst_info_windows.moc"

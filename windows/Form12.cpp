@@ -1,5 +1,6 @@
 #include "Form12.h"
 
+#include "../app/Controls.h"
 #include "../app/Focus.h"
 #include "../app/FormRegistry.h"
 #include "../app/PickList.h"
@@ -43,10 +44,7 @@ Form12::Form12(FormRegistry &registry)
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->hide();
 
-    Command1 = new QPushButton(tr("&OK"), area);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAccessibleName(tr("OK"));
-    Command1->setAutoDefault(false);
+    Command1 = Controls::button(tr("&OK"), "Command1", area);
 
     Twips::place(Option1, 120, 120, 855, 255);
     Twips::place(Option2, 1080, 120, 975, 255);

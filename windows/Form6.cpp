@@ -5,6 +5,7 @@
 #include "Form8.h"
 #include "Form9.h"
 
+#include "../app/Controls.h"
 #include "../app/Focus.h"
 #include "../app/FormRegistry.h"
 #include "../app/TextBox.h"
@@ -95,11 +96,8 @@ QRadioButton *makeOption(const QString &caption, const char *name, QWidget *pare
 
 QPushButton *makeButton(const QString &caption, const QString &toolTip, const char *name, QWidget *parent)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAccessibleName(QString(caption).remove(u'&'));
+    QPushButton *button = Controls::button(caption, name, parent);
     button->setToolTip(toolTip);
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -121,10 +119,7 @@ Form6::Form6(FormRegistry &registry)
     Command2 = makeButton(tr("&Próximo"), tr("Adiante"), "Command2", area);
     Command3 = makeButton(tr("&OK"), tr("OK"), "Command3", area);
 
-    Label1 = new QLabel(QStringLiteral("FUNDAMENTOS"), area);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1 = Controls::label(QStringLiteral("FUNDAMENTOS"), "Label1", area, Qt::AlignHCenter | Qt::AlignTop);
     Label1->setAccessibleName(tr("Título da parte"));
 
     Text1 = new TextBox(tr("Texto da parte"), TextBox::Lines::Left, TextBox::Access::ReadOnly,

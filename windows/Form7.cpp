@@ -1,5 +1,6 @@
 #include "Form7.h"
 
+#include "../app/Controls.h"
 #include "../app/FormRegistry.h"
 #include "../app/Twips.h"
 
@@ -11,12 +12,8 @@ namespace {
 // A caption that wraps at spaces within the label's width, from the top.
 QLabel *makeLabel(QStringView caption, Qt::Alignment alignment, const char *name, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
+    QLabel *label = Controls::label(caption.toString(), name, parent, alignment | Qt::AlignTop);
     label->setWordWrap(true);
-    label->setAlignment(alignment | Qt::AlignTop);
-    label->setText(caption.toString());
     label->setAccessibleName(caption.toString().simplified());
     return label;
 }
@@ -49,11 +46,8 @@ Form7::Form7(FormRegistry &registry)
                        u"Para o plural utiliza-se os sufixos Etá e Tyba (muitos) e (grande quantidade).",
                        Qt::AlignLeft, "Label5", area);
 
-    Command1 = new QPushButton(tr("Fechar &Janela"), area);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAccessibleName(tr("Fechar Janela"));
+    Command1 = Controls::button(tr("Fechar &Janela"), "Command1", area);
     Command1->setToolTip(tr("Fechar Janela"));
-    Command1->setAutoDefault(false);
 
     Twips::place(Label1, 0, 120, 4935, 255);
     Twips::place(Label2, 0, 480, 5055, 615);

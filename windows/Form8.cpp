@@ -1,5 +1,6 @@
 #include "Form8.h"
 
+#include "../app/Controls.h"
 #include "../app/FormRegistry.h"
 #include "../app/TextBox.h"
 #include "../app/Twips.h"
@@ -44,10 +45,7 @@ Form8::Form8(FormRegistry &registry)
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setText(tupi);
 
-    Command1 = new QPushButton(tr("&OK"), area);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAccessibleName(tr("OK"));
-    Command1->setAutoDefault(false);
+    Command1 = Controls::button(tr("&OK"), "Command1", area);
 
     Twips::place(Text1, 120, 120, 1215, 1695);
     Twips::place(Text2, 1440, 120, 1215, 1695);

@@ -1,5 +1,6 @@
 #include "Form9.h"
 
+#include "../app/Controls.h"
 #include "../app/FormRegistry.h"
 #include "../app/PickList.h"
 #include "../app/ResultLine.h"
@@ -12,15 +13,10 @@
 
 namespace {
 
-// A one-line caption, placed at its design position and sized to its text.
+// A one-line caption whose box is sized to its text.
 QLabel *makeLabel(const QString &caption, Qt::Alignment alignment, const char *name, QWidget *parent)
 {
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(alignment | Qt::AlignTop);
-    label->setAccessibleName(caption);
-    return label;
+    return Controls::label(caption, name, parent, alignment | Qt::AlignTop);
 }
 
 void placeSizedToCaption(QLabel *label, int left, int top, int width, int height)
@@ -47,10 +43,7 @@ Form9::Form9(FormRegistry &registry)
     Label1 = makeLabel(tr("Preposições"), Qt::AlignHCenter, "Label1", area);
     Label2 = makeLabel(tr("Conjunções"), Qt::AlignHCenter, "Label2", area);
     Label3 = makeLabel(tr("Advérbios"), Qt::AlignHCenter, "Label3", area);
-    Command1 = new QPushButton(tr("&OK"), area);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAccessibleName(tr("OK"));
-    Command1->setAutoDefault(false);
+    Command1 = Controls::button(tr("&OK"), "Command1", area);
     Label4 = makeLabel(tr("Tupi"), Qt::AlignHCenter, "Label4", area);
     Label5 = makeLabel(tr("Português"), Qt::AlignHCenter, "Label5", area);
     Label6 = makeLabel(tr("Tupi"), Qt::AlignHCenter, "Label6", area);

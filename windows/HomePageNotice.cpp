@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSpacerItem>
 
@@ -37,6 +38,11 @@ void showHomePageNotice(QWidget *parent)
     notice.setObjectName(QStringLiteral("HomePageNotice"));
     notice.setTextFormat(Qt::PlainText);
     notice.setTextInteractionFlags(Qt::NoTextInteraction);
+    // The address is only shown: no label of the box opens a link.
+    for (QLabel *label : notice.findChildren<QLabel *>()) {
+        label->setOpenExternalLinks(false);
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
+    }
     notice.setWindowModality(Qt::ApplicationModal);
     notice.setDefaultButton(QMessageBox::Ok);
     // Some styles put a picture on the dialog buttons; the notice shows none.
