@@ -49,3 +49,14 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+
+# Starts a private D-Bus session bus, as a desktop has, and exports its address.
+start_session_bus() {
+    local address pidfile
+    address=$(mktemp) pidfile=$(mktemp)
+    dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 3>"$address" 4>"$pidfile" || return 1
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address")
+    export DBUS_SESSION_BUS_ADDRESS
+    x_pids+=($(head -n1 "$pidfile"))
+    rm -f "$address" "$pidfile"
+}
