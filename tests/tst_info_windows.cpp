@@ -2,7 +2,6 @@
 
 #include "../app/FormRegistry.h"
 #include "../app/Module1.h"
-#include "../app/PickList.h"
 #include "../app/ProgramIcon.h"
 #include "../app/ResultLine.h"
 #include "../app/TextBox.h"
@@ -132,10 +131,10 @@ class TestInfoWindows : public QObject
     FormWindow *open(const QString &form)
     {
         const bool alphabet = form == QLatin1String("Form5");
-        const Qt::Key shortcut = alphabet                              ? Qt::Key_F
-                                 : form == QLatin1String("Form2")      ? Qt::Key_S
-                                 : form == QLatin1String("Form3")      ? Qt::Key_U
-                                                                       : Qt::Key_O;
+        const Qt::Key shortcut = alphabet                         ? Qt::Key_F
+                                 : form == QLatin1String("Form2") ? Qt::Key_S
+                                 : form == QLatin1String("Form3") ? Qt::Key_U
+                                                                  : Qt::Key_O;
         if (!choose(shortcut, alphabet ? Qt::AltModifier : Qt::ControlModifier))
             return nullptr;
         FormWindow *window = existing(form);
