@@ -35,6 +35,45 @@ max=$(echo "$hints" | sed -n 's/.*maximum size: \([0-9]* by [0-9]*\).*/\1/p')
 [ -n "$min" ] && [ "$min" = "$max" ] || fail "main window resizable (min '$min', max '$max')"
 [ "$min" = "$client_w by $client_h" ] || fail "fixed size $min is not the window's size ${client_w}x$client_h"
 
+# No minimise or maximise: the toolkit's hints offer neither function (some
+# window managers draw an iconify button regardless).
+functions=$(xprop -id "$main" _MOTIF_WM_HINTS | sed 's/.*= //' | cut -d, -f2)
+[ $((functions & 0x18)) -eq 0 ] || fail "the main window offers minimise or maximise ($functions)"
+xprop -id "$main" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE && fail "the main window can be maximised"
+
+skips_taskbar() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
+
+# The home-page notice: a window of its own, dismissed with Enter.
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool key --clearmodifiers ctrl+h
+notice=$(wait_for_window 'Zelvorim 3\.0') || fail "the home-page notice did not appear"
+xprop -id "$notice" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the notice is not modal"
+xdotool windowactivate --sync "$notice" 2>/dev/null
+xdotool key --clearmodifiers Return
+for _ in $(seq 20); do
+    xdotool search --onlyvisible --name '^Zelvorim 3\.0$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Zelvorim 3\.0$' >/dev/null 2>&1 && fail "the notice was not dismissed"
+
+# The grammar course's part 7 shows the prepositions window, which has no
+# task-bar button, while the grammar window has one; it keeps that when it
+# is hidden and shown again.
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool key --clearmodifiers alt+g
+grammar=$(wait_for_window 'Gramática') || fail "the grammar window did not appear"
+skips_taskbar "$grammar" && fail "the grammar window has no task-bar button"
+xdotool windowactivate --sync "$grammar" 2>/dev/null
+xdotool key --clearmodifiers alt+7
+lookup=$(wait_for_window 'Preposições, Conjunções e Advérbios') || fail "part 7 did not show its window"
+skips_taskbar "$lookup" || fail "the prepositions window has a task-bar button"
+xdotool windowactivate --sync "$grammar" 2>/dev/null
+xdotool key --clearmodifiers alt+6
+sleep 0.3
+xdotool key --clearmodifiers alt+7
+lookup=$(wait_for_window 'Preposições, Conjunções e Advérbios') || fail "part 7 did not show its window again"
+skips_taskbar "$lookup" || fail "the prepositions window has a task-bar button after being shown again"
+
 # Ctrl+F ends the program at once.
 xdotool windowactivate --sync "$main" 2>/dev/null
 xdotool key --clearmodifiers ctrl+f
