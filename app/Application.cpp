@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Focus.h"
+#include "PickListAccessible.h"
 
 #include <QApplication>
 #include <QFont>
@@ -21,4 +22,5 @@ void configureApplication(QApplication &app)
     // Arquivo > Fechar.
     QApplication::setQuitOnLastWindowClosed(false);
     app.installEventFilter(new Focus::OptionFocusRule(&app));
+    installPickListAccessible();
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+// Screen readers hear a pick list by what it holds ("Vocabulário A-K"), with
+// its current text as its value. The toolkit's own interface for editable
+// lists on this platform gives the current text as the name instead, and
+// expects a label beside the list to name it; our lists have none.
+void installPickListAccessible();

@@ -1,0 +1,149 @@
+#include "TestMain.h"
+
+#include "../app/FormRegistry.h"
+#include "../app/PickList.h"
+#include "../app/ResultLine.h"
+#include "../windows/Form1.h"
+#include "../windows/Form12.h"
+#include "../windows/Form2.h"
+#include "../windows/Form3.h"
+#include "../windows/Form4.h"
+#include "../windows/Form5.h"
+#include "../windows/Form6.h"
+#include "../windows/Form7.h"
+#include "../windows/Form8.h"
+#include "../windows/Form9.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+
+namespace {
+
+QList<FormWindow *> everyWindow(FormRegistry &registry)
+{
+    return {&registry.instance<Form1>(), &registry.instance<Form2>(),  &registry.instance<Form3>(),
+            &registry.instance<Form4>(), &registry.instance<Form5>(),  &registry.instance<Form6>(),
+            &registry.instance<Form7>(), &registry.instance<Form8>(),  &registry.instance<Form9>(),
+            &registry.instance<Form12>()};
+}
+
+// The controls of a window itself, not of the pop-up lists it owns.
+QList<QWidget *> controlsOf(QWidget &window)
+{
+    QList<QWidget *> controls;
+    for (QWidget *control : window.findChildren<QWidget *>()) {
+        if (control->window() == &window)
+            controls << control;
+    }
+    return controls;
+}
+
+QString caption(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    shown.remove(QChar(u'&'));
+    shown.replace(QChar(u'\x01'), QChar(u'&'));
+    return shown;
+}
+
+// The room a control gives its caption, by its own style.
+QRect captionRoom(QWidget &control)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(&control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QStyle::SubElement element =
+            qobject_cast<QRadioButton *>(button) ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents;
+        return button->style()->subElementRect(element, &option, button);
+    }
+    return control.contentsRect();
+}
+
+} // namespace
+
+// What a desktop expects of every window: a screen reader can name every
+// control that takes the focus, and no caption is cut.
+class TestDesktop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyFocusableControlHasAName()
+    {
+        FormRegistry registry;
+        for (FormWindow *window : everyWindow(registry)) {
+            QAccessibleInterface *windowInterface = QAccessible::queryAccessibleInterface(window);
+            QVERIFY(windowInterface);
+            QVERIFY2(!windowInterface->text(QAccessible::Name).isEmpty(), window->metaObject()->className());
+            for (QWidget *control : controlsOf(*window)) {
+                if (!(control->focusPolicy() & Qt::TabFocus) || control->focusProxy())
+                    continue;
+                QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(control);
+                QVERIFY(interface);
+                const QString name = interface->text(QAccessible::Name);
+                QVERIFY2(!name.trimmed().isEmpty(), qPrintable(QStringLiteral("%1 in %2")
+                                                                   .arg(control->objectName(),
+                                                                        window->metaObject()->className())));
+                QVERIFY2(!name.contains(QChar(u'&')), qPrintable(name));
+            }
+        }
+    }
+
+    void resultBoxesSpeakTheirText()
+    {
+        FormRegistry registry;
+        registry.show<Form1>();
+        Form1 &main = registry.instance<Form1>();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(main.Text1);
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Significado"));
+        QCOMPARE(box->text(QAccessible::Value), QStringLiteral("Lua (xavante)"));
+        main.Combo1->setFocus();
+        QTest::keyClick(main.Combo1, Qt::Key_Down);
+        QVERIFY(main.Text1->text() != QStringLiteral("Lua (xavante)"));
+        QCOMPARE(box->text(QAccessible::Value), main.Text1->text());
+        QCOMPARE(QAccessible::queryAccessibleInterface(main.Combo1)->text(QAccessible::Name),
+                 QStringLiteral("Vocabulário A-K"));
+    }
+
+    // Every caption that does not wrap fits its control in the control's
+    // own font, whichever part of the course the grammar window shows.
+    void noCaptionIsCut()
+    {
+        FormRegistry registry;
+        const QList<FormWindow *> windows = everyWindow(registry);
+        registry.show<Form6>();
+        Form6 &grammar = registry.instance<Form6>();
+        for (int part = 1; part <= 8; ++part) {
+            for (FormWindow *window : windows) {
+                for (QWidget *control : controlsOf(*window)) {
+                    QString text;
+                    if (auto *button = qobject_cast<QAbstractButton *>(control))
+                        text = caption(button->text());
+                    else if (auto *label = qobject_cast<QLabel *>(control); label && !label->wordWrap())
+                        text = label->text();
+                    if (text.isEmpty())
+                        continue;
+                    const QFontMetrics metrics(control->font());
+                    const QRect room = captionRoom(*control);
+                    const QString where = QStringLiteral("\"%1\" in %2: %3 of %4 pixels")
+                                              .arg(text, window->metaObject()->className())
+                                              .arg(metrics.horizontalAdvance(text))
+                                              .arg(room.width());
+                    QVERIFY2(metrics.horizontalAdvance(text) <= room.width(), qPrintable(where));
+                    QVERIFY2(metrics.height() <= control->height(), qPrintable(where));
+                }
+            }
+            QTest::keyClick(&grammar, Qt::Key_P, Qt::AltModifier);
+            QTest::qWait(150);
+        }
+    }
+};
+
+ZELVORIM_TEST_MAIN(TestDesktop)
+#include "tst_desktop.moc"
