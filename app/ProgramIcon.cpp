@@ -5,12 +5,26 @@
 namespace {
 #include "../resources/icon16.xpm"
 #include "../resources/icon32.xpm"
+
+// The 32-pixel picture with every pixel doubled, for a screen of two device
+// pixels to the logical one. Without it Qt would stretch the 32-pixel image
+// smoothly to 64 and blur it. The 16-pixel size needs no such copy: at that
+// scale the 32-pixel picture is its sharp double.
+QPixmap pixelDoubled(const QPixmap &picture)
+{
+    QPixmap doubled = picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    doubled.setDevicePixelRatio(2.0);
+    return doubled;
+}
+
 } // namespace
 
 QIcon programIcon()
 {
     QIcon icon;
+    const QPixmap large(icon32_xpm);
     icon.addPixmap(QPixmap(icon16_xpm));
-    icon.addPixmap(QPixmap(icon32_xpm));
+    icon.addPixmap(large);
+    icon.addPixmap(pixelDoubled(large));
     return icon;
 }

@@ -5,7 +5,7 @@ set -eu
 
 build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev fonts-liberation
                 fonts-liberation2 fonts-dejavu-core)
-test_packages=(xvfb xauth openbox xdotool x11-utils libbenchmark-dev desktop-file-utils appstream dpkg-dev file strace dbus-daemon)
+test_packages=(xvfb xauth openbox xdotool x11-utils libbenchmark-dev desktop-file-utils appstream dpkg-dev file strace dbus-daemon at-spi2-core python3-pyatspi)
 
 wanted=("${build_packages[@]}")
 [ "${1:-build}" = test ] && wanted+=("${test_packages[@]}")

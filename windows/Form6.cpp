@@ -91,6 +91,10 @@ QRadioButton *makeOption(const QString &caption, const char *name, QWidget *pare
     auto *option = new QRadioButton(caption, parent);
     option->setObjectName(QLatin1String(name));
     option->setAccessibleName(QString(caption).remove(u'&'));
+    // The style's round mark is 14 pixels high, one more than the 13 of the
+    // fifth and sixth options: it lost its bottom edge, plainly so at twice
+    // the scale. A 13-pixel mark fits every option of the column.
+    option->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: 13px; height: 13px; }"));
     return option;
 }
 
