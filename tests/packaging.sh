@@ -7,7 +7,7 @@ set -u
 source_dir=$1
 build_dir=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'stop_x_session 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 desktop-file-validate "$source_dir/resources/org.example.Zelvorim.desktop" || fail "desktop entry"
@@ -43,4 +43,14 @@ for size in 16 32 48; do
     file "$root/usr/share/icons/hicolor/${size}x${size}/apps/org.example.Zelvorim.png" \
         | grep -q "$size x $size" || fail "the ${size} pixel icon is not ${size} by ${size}"
 done
+
+# Started as its desktop entry says, the unpacked program shows its window.
+exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/org.example.Zelvorim.desktop")
+[ "$exec_line" = zelvorim ] || fail "the desktop entry runs '$exec_line'"
+. "$source_dir/tests/xsession.sh"
+start_x_session || fail "no X server for the launch check"
+trap 'stop_x_session; rm -rf "$work"' EXIT
+PATH="$root/usr/bin:$PATH" "$exec_line" &
+x_pids+=($!)
+wait_for_window 'Zelvorim  3\.0\.2' >/dev/null || fail "the installed program did not show its window"
 echo "PASS: packaging ($(basename "$deb"))"
