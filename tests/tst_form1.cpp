@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TestSupport.h"
 
 #include "../app/FormRegistry.h"
 #include "../app/PickList.h"
@@ -32,33 +33,9 @@ class TestForm1 : public QObject
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
 
-    // Types any text, one character at a time, as a keyboard would deliver it.
-    static void type(const QString &text)
-    {
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, text.mid(i, length),
-                                Qt::NoModifier);
-            i += length - 1;
-        }
-    }
+    static void type(const QString &text) { TestSupport::type(QApplication::focusWidget(), text); }
 
-    // Opens the list and clicks the entry, as with the mouse.
-    static void chooseByMouse(PickList *list, int index)
-    {
-        list->showPopup();
-        QAbstractItemView *view = list->view();
-        QTRY_VERIFY(view->isVisible());
-        const QModelIndex item = view->model()->index(index, 0);
-        view->scrollTo(item);
-        const QPoint at = view->visualRect(item).center();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-        QTRY_VERIFY(!view->isVisible());
-        // The offscreen platform leaves the closed popup active; a desktop
-        // gives the activation back to the list's window.
-        list->window()->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), list->window());
-    }
+    static void chooseByMouse(PickList *list, int index) { TestSupport::chooseByMouse(list, index); }
 
 private slots:
     void init()

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TestSupport.h"
 
 #include "../app/FormRegistry.h"
 #include "../app/PickList.h"
@@ -74,27 +75,12 @@ class TestGrammar : public QObject
     // Alt+key, delivered where the keyboard is.
     static void alt(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier); }
 
-    // Makes a window the active one, as a click on its title bar would.
-    static void activate(QWidget *window)
-    {
-        window->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), window);
-    }
+    static void activate(QWidget *window) { TestSupport::activate(window); }
 
-    // Opens the list and clicks the entry, as with the mouse.
     static void chooseByMouse(PickList *list, int index)
     {
         CHECK(activate(list->window()));
-        list->showPopup();
-        QAbstractItemView *view = list->view();
-        QTRY_VERIFY(view->isVisible());
-        const QModelIndex item = view->model()->index(index, 0);
-        view->scrollTo(item);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-        QTRY_VERIFY(!view->isVisible());
-        // The offscreen platform leaves the closed popup active; a desktop
-        // gives the activation back to the list's window.
-        CHECK(activate(list->window()));
+        TestSupport::chooseByMouse(list, index);
     }
 
     QRadioButton *part(int k) const

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TestSupport.h"
 
 #include "../app/FormRegistry.h"
 #include "../app/Module1.h"
@@ -31,20 +32,8 @@
 
 namespace {
 
-// Where the window's outer top-left belongs when it is centred.
-QPoint centreFor(const QWidget &window)
-{
-    const QRect screen = window.screen()->geometry();
-    const QSize outer =
-        window.isVisible() ? window.frameGeometry().size() : window.size().grownBy(Module1::expectedFrame());
-    return {screen.left() + qRound((screen.width() - outer.width()) / 2.0),
-            screen.top() + qRound((screen.height() - outer.height()) / 2.0)};
-}
-
-bool near(QPoint a, QPoint b)
-{
-    return (a - b).manhattanLength() <= 1;
-}
+using TestSupport::centreFor;
+using TestSupport::near;
 
 QString withoutMnemonic(QString caption)
 {

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TestSupport.h"
 
 #include "../app/FormRegistry.h"
 #include "../app/PickList.h"
@@ -189,15 +190,7 @@ class TestRandom : public QObject
         return text;
     }
 
-    // Types a text into a focused field, one character at a time.
-    void type(QWidget *field, const QString &text)
-    {
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
-            i += length - 1;
-        }
-    }
+    void type(QWidget *field, const QString &text) { TestSupport::type(field, text); }
 
     // Replaces a line field's text by typing or by pasting, as a user does.
     // Pasted text may hold control characters; typed text is printable.

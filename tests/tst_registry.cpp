@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TestSupport.h"
 
 #include "../app/FormRegistry.h"
 #include "../app/Module1.h"
@@ -10,25 +11,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 
-namespace {
-
-// Where the window's outer top-left belongs: its frame is the one the
-// platform gave it, or before its first show the one the program expects.
-QPoint centreFor(const QWidget &window)
-{
-    const QRect screen = window.screen()->geometry();
-    const QSize outer =
-        window.isVisible() ? window.frameGeometry().size() : window.size().grownBy(Module1::expectedFrame());
-    return {screen.left() + qRound((screen.width() - outer.width()) / 2.0),
-            screen.top() + qRound((screen.height() - outer.height()) / 2.0)};
-}
-
-bool near(QPoint a, QPoint b)
-{
-    return (a - b).manhattanLength() <= 1;
-}
-
-} // namespace
+using TestSupport::centreFor;
+using TestSupport::near;
 
 // The life of a window: created hidden and centred on first reference, kept
 // with its state and place while hidden, built afresh after its close box.
