@@ -3,6 +3,7 @@
 #include "../app/FormRegistry.h"
 #include "../app/PickList.h"
 #include "../app/ResultLine.h"
+#include "../app/TextBox.h"
 #include "../windows/Form1.h"
 #include "../windows/Form12.h"
 #include "../windows/Form2.h"
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace {
 
@@ -73,6 +76,22 @@ class TestDesktop : public QObject
     Q_OBJECT
 
 private slots:
+    // A CR LF in a multi-line box is one line break, and the box gives its
+    // text back as it was given.
+    void crLfIsOneLineBreak()
+    {
+        TextBox box(QStringLiteral("Caixa"), TextBox::Lines::Centred, TextBox::Access::ReadOnly,
+                    TextBox::ScrollBar::None, nullptr);
+        const QString text = QStringLiteral("Em Tupi\r\n\r\nXe   a-jucá\r\n");
+        box.setText(text);
+        QCOMPARE(box.document()->blockCount(), 4);
+        QCOMPARE(box.document()->findBlockByNumber(2).text(), QStringLiteral("Xe   a-jucá"));
+        QVERIFY(!box.toPlainText().contains(QChar(u'\r')));
+        QCOMPARE(box.text(), text);
+        QCOMPARE(box.document()->findBlockByNumber(2).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+                 Qt::AlignHCenter);
+    }
+
     void everyFocusableControlHasAName()
     {
         FormRegistry registry;
