@@ -333,6 +333,77 @@ private slots:
         QCOMPARE(w->Text1->text(), QStringLiteral("Lua (xavante)"));
     }
 
+    // Dictionary lookups by keyboard: the arrow keys on the closed list walk
+    // to the entry, each step a choice, and the last one is the entry's.
+    void lookupByKeyboard_data()
+    {
+        QTest::addColumn<int>("mnemonic");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("meaning");
+        const int ak = Qt::Key_K, lz = Qt::Key_L;
+        QTest::newRow("Aamo") << ak << "Aamo" << "Lua (Xavante)";
+        QTest::newRow("Aracy") << ak << "Aracy" << "A mãe do dia, a origem dos pássaros ";
+        QTest::newRow("Guará (1)") << ak << "Guará (1)" << "Ave das águas. (v.) Iguara";
+        QTest::newRow("Guará (2)") << ak << "Guará (2)" << "Espécie de lobo. Aguara, aguaraçú";
+        QTest::newRow("Iua") << ak << "Iua" << "(v.) Iba";
+        QTest::newRow("Iva") << ak << "Iva" << "(v.) Iba";
+        QTest::newRow("Iwa") << ak << "Iwa" << "(v.) Iba";
+        QTest::newRow("Kurumí") << ak << "Kurumí" << "Menino. (v.) Curumim.";
+        QTest::newRow("Kurumim") << ak << "Kurumim" << "Menino. (v.) Curumim.";
+        QTest::newRow("Laurare") << lz << "Laurare" << "Marimbondo (v.) caba";
+        QTest::newRow("Ré") << lz << "Ré" << "Amigo - rê(geralmente usado como sufixo)";
+        QTest::newRow("Rê") << lz << "Rê" << "(v.) Ré";
+        QTest::newRow("Mbaê") << lz << "Mbaê" << "Nada";
+        QTest::newRow("Nhóte") << lz << "Nhóte" << "Nada";
+        QTest::newRow("Nhum") << lz << "Nhum" << "Nada";
+        QTest::newRow("Nitio") << lz << "Nitio" << "Nada";
+        QTest::newRow("Xavante") << lz << "Xavante"
+                                 << "Tribo pertencente à família lingüística jê e que, junto com os xerentes, "
+                                    "constitui o maior grupo dos acuéns. ";
+        QTest::newRow("Paracanã") << lz << "Paracanã"
+                                  << "Tribo encontrada durante a construção hidrelétrica de Tucuruí e que teve seu "
+                                     "território invadido pela represa da usina, tornando-se, desde então, "
+                                     "nômades e em fase de extinção";
+    }
+
+    void lookupByKeyboard()
+    {
+        QFETCH(int, mnemonic);
+        QFETCH(QString, entry);
+        QFETCH(QString, meaning);
+        key(Qt::Key(mnemonic), Qt::AltModifier);
+        PickList *list = mnemonic == Qt::Key_K ? w->Combo1 : w->Combo2;
+        QTRY_VERIFY(list->isVisible());
+        list->setFocus();
+        const int target = list->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        QVERIFY(target >= 0);
+        while (list->currentIndex() < target)
+            key(Qt::Key_Down);
+        QCOMPARE(list->currentText(), entry);
+        QCOMPARE(w->Text1->text(), meaning);
+        // The box shows a meaning from its beginning, however long.
+        QCOMPARE(w->Text1->cursorPosition(), 0);
+        // A cross-reference is plain text: nothing else is chosen.
+        QCOMPARE(list->currentIndex(), target);
+        key(Qt::Key_Down);
+        key(Qt::Key_Up);
+        QCOMPARE(w->Text1->text(), meaning);
+    }
+
+    void listKeepsItsChoiceAcrossOptions()
+    {
+        key(Qt::Key_L, Qt::AltModifier);
+        QTRY_VERIFY(w->Combo2->isVisible());
+        chooseByMouse(w->Combo2, w->Combo2->findText(QStringLiteral("Mandioca")));
+        QCOMPARE(w->Text1->text(), QStringLiteral("Aipim, macaxeira. (v.) Manioca"));
+        key(Qt::Key_K, Qt::AltModifier);
+        QTRY_VERIFY(w->Combo1->isVisible());
+        key(Qt::Key_L, Qt::AltModifier);
+        QTRY_VERIFY(w->Combo2->isVisible());
+        QCOMPARE(w->Combo2->currentText(), QStringLiteral("Mandioca"));
+        QCOMPARE(w->Text1->text(), QStringLiteral("Marimbondo (v.) caba"));
+    }
+
     void closingEndsTheProgram_data()
     {
         QTest::addColumn<bool>("byShortcut");
