@@ -2,6 +2,7 @@
 
 #include "../app/FormRegistry.h"
 #include "../app/PickList.h"
+#include "../app/ProgramIcon.h"
 #include "../app/ResultLine.h"
 #include "../app/TextBox.h"
 #include "../windows/Form1.h"
@@ -90,6 +91,27 @@ private slots:
         QCOMPARE(box.text(), text);
         QCOMPARE(box.document()->findBlockByNumber(2).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
                  Qt::AlignHCenter);
+    }
+
+    // At any scale the windows keep their layout, twice as many device
+    // pixels at twice the scale, and the icon is drawn pixel for pixel, not
+    // stretched smoothly.
+    void sharpAtTheScreensScale()
+    {
+        FormRegistry registry;
+        registry.show<Form2>();
+        Form2 &about = registry.instance<Form2>();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        const qreal scale = about.devicePixelRatioF();
+        QCOMPARE(scale, qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
+        QCOMPARE(about.size(), QSize(211, 83));
+        const QImage icon = programIcon().pixmap(QSize(32, 32), scale).toImage();
+        QCOMPARE(icon.size(), QSize(32, 32) * scale);
+        const int step = int(scale);
+        for (int y = 0; y < icon.height(); y += step) {
+            for (int x = 0; x < icon.width(); x += step)
+                QCOMPARE(icon.pixel(x + step - 1, y + step - 1), icon.pixel(x, y));
+        }
     }
 
     void everyFocusableControlHasAName()
