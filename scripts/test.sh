@@ -20,6 +20,6 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The randomized run takes its full 20 000 actions in the normal build; under
 # the sanitizers, a shorter run of the same seeds keeps the command quick.
-export ZELVORIM_RANDOM_ACTIONS=1000
+export ZELVORIM_RANDOM_ACTIONS=2500
 # The package test packs the normal build; the sanitized one is not for shipping.
 ctest --test-dir build-asan --output-on-failure -E '^packaging$'

@@ -13,6 +13,9 @@ trap 'stop_x_session; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 log="$work/strace.log"
+# LeakSanitizer, in a sanitized build, cannot stop the program's threads
+# under a tracer, and its helper thread would look like a new process.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 strace -f -qq -o "$log" \
     -e trace=execve,execveat,clone,clone3,fork,vfork,socket,connect,open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,truncate \

@@ -168,7 +168,8 @@ class TestRandom : public QObject
             return false;
         if (QApplication::activeWindow() != window) {
             window->activateWindow();
-            QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 1000);
+            if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 1000))
+                return false;
         }
         return QApplication::activeWindow() == window;
     }
@@ -221,11 +222,13 @@ class TestRandom : public QObject
             trail << QStringLiteral("  by mouse: entry %1").arg(index);
             list->showPopup();
             QAbstractItemView *view = list->view();
-            QTest::qWaitFor([&] { return view->isVisible(); }, 1000);
+            if (!QTest::qWaitFor([&] { return view->isVisible(); }, 1000))
+                QTest::qFail("the list did not open", __FILE__, __LINE__);
             const QModelIndex item = view->model()->index(index, 0);
             view->scrollTo(item);
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-            QTest::qWaitFor([&] { return !view->isVisible(); }, 1000);
+            if (!QTest::qWaitFor([&] { return !view->isVisible(); }, 1000))
+                QTest::qFail("the list did not close", __FILE__, __LINE__);
             activate(list->window());
             return index;
         }
