@@ -1,6 +1,7 @@
 #include "Module1.h"
 
 #include "Twips.h"
+#include "WindowManager.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -63,23 +64,37 @@ QMargins Module1::expectedFrame()
 
 void Module1::CenterOnScreen(QWidget &window)
 {
+    // The native window exists from here on: the window manager can be
+    // asked about it, and it can be watched until it is first exposed.
+    const bool shown = window.isVisible();
+    window.winId();
+
     QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     const QRect whole = screen->geometry();
     const float screenWidth = float(whole.width() * Twips::perPixel);
     const float screenHeight = float(whole.height() * Twips::perPixel);
 
-    const bool framed = window.isVisible() && window.frameGeometry() != window.geometry();
-    const QMargins frame = framed ? frameOf(window) : seenFrame;
+    // The frame the toolkit knows of (on X11, none before the first map),
+    // else the one our windows have had, else the one the window manager
+    // says it will give.
+    const QMargins known = frameOf(window);
+    if (known.isNull() && seenFrame.isNull()) {
+        if (const std::optional<QMargins> asked = frameToCome(window))
+            seenFrame = *asked;
+    }
+    const QMargins frame = known.isNull() ? seenFrame : known;
     const QSize outer = window.size().grownBy(frame);
     const Position position = centeredPosition(screenWidth, screenHeight, float(outer.width() * Twips::perPixel),
                                                float(outer.height() * Twips::perPixel));
 
-    // Whole pixels are the window system's: round to the nearest.
-    window.move(whole.left() + int(std::lround(position.left / Twips::perPixel)),
-                whole.top() + int(std::lround(position.top / Twips::perPixel)));
+    // Whole pixels are the window system's: round to the nearest. The
+    // toolkit places a window by its outer corner as far as it knows the
+    // frame; the rest of the frame is added here.
+    const QPoint outerCorner(whole.left() + int(std::lround(position.left / Twips::perPixel)),
+                             whole.top() + int(std::lround(position.top / Twips::perPixel)));
+    window.move(outerCorner + QPoint(frame.left() - known.left(), frame.top() - known.top()));
 
-    if (!window.isVisible()) {
-        window.winId(); // the native window exists from now on, so it can be watched
+    if (!shown) {
         if (QWindow *handle = window.windowHandle())
             handle->installEventFilter(new FrameWatch(window, frame));
     }

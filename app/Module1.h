@@ -23,9 +23,11 @@ constexpr Position centeredPosition(float screenWidth, float screenHeight, float
 }
 
 // Moves the window to the middle of its screen (the whole screen, task bar
-// included). The window's outer size includes its frame; until the window
-// manager has framed it once, the frame of the program's windows that have
-// been seen so far stands in for it.
+// included). The window's outer size includes its frame. Before the window is
+// first shown its frame is not known: the frame of our windows seen so far
+// stands in for it, or, for the first window, the frame the window manager
+// says it will give. Should the real frame differ when the window is first
+// exposed, the window is centred once more.
 void CenterOnScreen(QWidget &window);
 
 // The frame the window manager puts around our windows, as last seen.

@@ -48,12 +48,13 @@ inline void chooseByMouse(PickList *list, int index)
 }
 
 // Where a centred window's outer top-left belongs: its frame is the one the
-// platform gave it, or before its first show the one the program expects.
+// platform knows, or, where it knows none yet, the one the program expects.
 inline QPoint centreFor(const QWidget &window)
 {
     const QRect screen = window.screen()->geometry();
+    const bool framed = window.frameGeometry() != window.geometry();
     const QSize outer =
-        window.isVisible() ? window.frameGeometry().size() : window.size().grownBy(Module1::expectedFrame());
+        framed ? window.frameGeometry().size() : window.size().grownBy(Module1::expectedFrame());
     return {screen.left() + qRound((screen.width() - outer.width()) / 2.0),
             screen.top() + qRound((screen.height() - outer.height()) / 2.0)};
 }

@@ -15,18 +15,22 @@ main=$(wait_for_window 'Zelvorim  3\.0\.2') || fail "the main window was not map
 
 # Centred: the outer rectangle (client plus the frame the window manager
 # reports) has its middle at the screen's middle, within two pixels.
+check_centred() {
+    local id=$1 what=$2 info left right top bottom screen_w screen_h
+    info=$(xwininfo -id "$id")
+    value() { echo "$info" | sed -n "s/^ *$1: *//p"; }
+    client_x=$(value 'Absolute upper-left X') client_y=$(value 'Absolute upper-left Y')
+    client_w=$(value Width) client_h=$(value Height)
+    read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r screen_w screen_h < <(xdotool getdisplaygeometry)
+    local outer_x=$((client_x - left)) outer_y=$((client_y - top))
+    local outer_w=$((client_w + left + right)) outer_h=$((client_h + top + bottom))
+    local dx=$((2 * outer_x + outer_w - screen_w)) dy=$((2 * outer_y + outer_h - screen_h))
+    echo "$what: outer ${outer_w}x${outer_h} at ${outer_x},${outer_y} on ${screen_w}x${screen_h}"
+    [ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ] || fail "$what not centred (off by $dx/2, $dy/2)"
+}
 sleep 0.5
-info=$(xwininfo -id "$main")
-value() { echo "$info" | sed -n "s/^ *$1: *//p"; }
-client_x=$(value 'Absolute upper-left X') client_y=$(value 'Absolute upper-left Y')
-client_w=$(value Width) client_h=$(value Height)
-read -r left right top bottom < <(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-read -r screen_w screen_h < <(xdotool getdisplaygeometry)
-outer_x=$((client_x - left)) outer_y=$((client_y - top))
-outer_w=$((client_w + left + right)) outer_h=$((client_h + top + bottom))
-dx=$((2 * outer_x + outer_w - screen_w)) dy=$((2 * outer_y + outer_h - screen_h))
-echo "main window: outer ${outer_w}x${outer_h} at ${outer_x},${outer_y} on ${screen_w}x${screen_h}"
-[ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ] || fail "main window not centred (off by $dx/2, $dy/2)"
+check_centred "$main" "main window"
 
 # Not resizable: the size hints fix its minimum and maximum to one size.
 hints=$(xprop -id "$main" WM_NORMAL_HINTS)
@@ -40,6 +44,13 @@ max=$(echo "$hints" | sed -n 's/.*maximum size: \([0-9]* by [0-9]*\).*/\1/p')
 functions=$(xprop -id "$main" _MOTIF_WM_HINTS | sed 's/.*= //' | cut -d, -f2)
 [ $((functions & 0x18)) -eq 0 ] || fail "the main window offers minimise or maximise ($functions)"
 xprop -id "$main" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE && fail "the main window can be maximised"
+
+# A later window is centred with the frame the first one showed.
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool key --clearmodifiers ctrl+s
+about=$(wait_for_window 'Zelvorim 3\.0\.2') || fail "the about window did not appear"
+sleep 0.3
+check_centred "$about" "about window"
 
 skips_taskbar() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
 

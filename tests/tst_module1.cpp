@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TestSupport.h"
 
 #include "../app/Module1.h"
 #include "../app/Twips.h"
@@ -60,8 +61,7 @@ private slots:
         QCOMPARE(Twips::toPixels(twips), pixels);
     }
 
-    // On the offscreen platform windows have no frame, so the outer size is
-    // the client size.
+    // The window's outer rectangle, frame included, is what is centred.
     void movesTheWindowToTheMiddle_data()
     {
         QTest::addColumn<QSize>("size");
@@ -76,13 +76,10 @@ private slots:
         QWidget window;
         window.setFixedSize(size);
         Module1::CenterOnScreen(window);
-        const QRect screen = window.screen()->geometry();
-        const QPoint expected(screen.left() + qRound((screen.width() - size.width()) / 2.0),
-                              screen.top() + qRound((screen.height() - size.height()) / 2.0));
-        QVERIFY2(qAbs(window.pos().x() - expected.x()) <= 1 && qAbs(window.pos().y() - expected.y()) <= 1,
-                 qPrintable(QStringLiteral("%1,%2").arg(window.pos().x()).arg(window.pos().y())));
+        QVERIFY(TestSupport::near(window.pos(), TestSupport::centreFor(window)));
+        QCOMPARE(window.frameGeometry().topLeft(), window.pos());
         QCOMPARE(window.size(), size);
-        if (size.width() > screen.width())
+        if (size.width() > window.screen()->geometry().width())
             QVERIFY(window.pos().x() < 0);
     }
 };

@@ -4,7 +4,7 @@
 #include "../app/FormRegistry.h"
 #include "../app/PickList.h"
 #include "../app/ResultLine.h"
-#include "../app/Taskbar.h"
+#include "../app/WindowManager.h"
 #include "../app/Twips.h"
 
 #include <QLabel>
