@@ -79,11 +79,11 @@ std::optional<QMargins> frameToCome(QWidget &window)
 
     // The answer is a property on our window; the window manager sets it at
     // once, and we give it a tenth of a second at most.
-    for (int attempt = 0; attempt < 50; ++attempt) {
+    for (int attempt = 0; attempt < 400; ++attempt) {
         const std::vector<uint32_t> frame = cardinals(connection, id, extents, XCB_ATOM_CARDINAL);
         if (frame.size() == 4)
             return QMargins(int(frame[0]), int(frame[2]), int(frame[1]), int(frame[3]));
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::microseconds(250));
     }
     return std::nullopt;
 }
