@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../app/FormRegistry.h"
 #include "../app/Module1.h"
 #include "../app/PickList.h"
 
@@ -57,6 +58,23 @@ inline QPoint centreFor(const QWidget &window)
         framed ? window.frameGeometry().size() : window.size().grownBy(Module1::expectedFrame());
     return {screen.left() + qRound((screen.width() - outer.width()) / 2.0),
             screen.top() + qRound((screen.height() - outer.height()) / 2.0)};
+}
+
+// A fresh set of windows for one test function, with the window F shown and
+// active as a user would find it; nothing when it never became active.
+template<class F>
+F *startWith(FormRegistry *&registry)
+{
+    registry = new FormRegistry;
+    registry->show<F>();
+    F *window = &registry->instance<F>();
+    return QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
+inline void stop(FormRegistry *&registry)
+{
+    delete registry;
+    registry = nullptr;
 }
 
 inline bool near(QPoint a, QPoint b)

@@ -38,18 +38,11 @@ class TestForm1 : public QObject
     static void chooseByMouse(PickList *list, int index) { TestSupport::chooseByMouse(list, index); }
 
 private slots:
-    void init()
-    {
-        registry = new FormRegistry;
-        registry->show<Form1>();
-        w = &registry->instance<Form1>();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-    }
+    void init() { QVERIFY((w = TestSupport::startWith<Form1>(registry))); }
 
     void cleanup()
     {
-        delete registry;
-        registry = nullptr;
+        TestSupport::stop(registry);
         w = nullptr;
     }
 

@@ -171,18 +171,11 @@ class TestGrammar : public QObject
     }
 
 private slots:
-    void init()
-    {
-        registry = new FormRegistry;
-        registry->show<Form6>();
-        g = &registry->instance<Form6>();
-        QVERIFY(QTest::qWaitForWindowActive(g));
-    }
+    void init() { QVERIFY((g = TestSupport::startWith<Form6>(registry))); }
 
     void cleanup()
     {
-        delete registry;
-        registry = nullptr;
+        TestSupport::stop(registry);
         g = nullptr;
     }
 
