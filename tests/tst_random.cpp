@@ -395,7 +395,7 @@ class TestRandom : public QObject
     {
         model.mainOption = o;
         const PhraseTable *tables[] = {&VocabularyAK, &VocabularyLZ, &Numerals};
-        model.mainBox.text = tables[o]->rules.front().texts.front().toString();
+        model.mainBox.text = tables[o]->firstMeaning().toString();
     }
 
     int shownMainList() const { return model.mainOption < 0 ? 0 : model.mainOption; }

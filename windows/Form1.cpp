@@ -19,17 +19,6 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
-namespace {
-
-// The meaning of a table's first entry, which an option writes as it shows
-// that table's list.
-QStringView firstMeaning(const PhraseTable &table)
-{
-    return table.rules.front().texts.front();
-}
-
-} // namespace
-
 Form1::Form1(FormRegistry &registry)
     : FormWindow(registry, QStringLiteral("Zelvorim  3.0.2"), 9600, 1080)
 {
@@ -93,7 +82,7 @@ void Form1::showList(PickList *shown)
         if (list != shown)
             list->hide();
     }
-    Text1->setText(firstMeaning(shown->table()));
+    Text1->setText(shown->table().firstMeaning());
 }
 
 void Form1::option1Click()
