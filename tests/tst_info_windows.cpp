@@ -529,7 +529,8 @@ private slots:
     void alphabetTextStructure()
     {
         const QString text = Form5::alphabetText.toString();
-        QVERIFY2(text.size() >= 2100 && text.size() <= 2300, qPrintable(QString::number(text.size())));
+        // Every line break is CR LF and counts as two characters.
+        QCOMPARE(text.size(), 2189);
         QVERIFY(text.startsWith(QStringLiteral("1. O y, principalmente")));
         QCOMPARE(text.count(QStringLiteral("\r\n")), 51);
         QCOMPARE(text.count(QLatin1Char('\r')), 51);
@@ -540,6 +541,8 @@ private slots:
             QVERIFY2(u == u'\r' || u == u'\n' || (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u <= 0xFF),
                      qPrintable(QString(c)));
         }
+        for (const QChar accented : QStringLiteral("àáâãçéêíîóôõúû"))
+            QVERIFY2(text.contains(accented), qPrintable(QString(accented)));
 
         const QStringList lines = text.chopped(2).split(QStringLiteral("\r\n"));
         static const QRegularExpression numbered(QStringLiteral("^[0-9]+\\. "));
