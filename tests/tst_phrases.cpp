@@ -322,7 +322,7 @@ private slots:
             {"Pitaguar", "(v.) Potiguar"},
             {"Pitiguar", "(v.) Potiguar"},
             {"Potiguara", "(v.) Potiguar"},
-            {"Puca", "Armadilha, arapuca, puçá"},
+            {"Puca", "Fenda, abertura, furo, buraco"},
             {"Py", "Pé"},
             {"Quibaana", "Tribo da Região Norte"},
             {"Ticuna", "Tribo da Região Norte"},
