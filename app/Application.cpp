@@ -5,10 +5,18 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QStyleFactory>
+#include <QTranslator>
 
 void configureApplication(QApplication &app)
 {
+    // The program speaks only Portuguese, whatever the user's locale: the
+    // toolkit's own texts (a field's context menu, for one) are taken from
+    // its Brazilian Portuguese translation.
+    auto *toolkitTexts = new QTranslator(&app);
+    if (toolkitTexts->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(toolkitTexts);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The layout is measured in twips for a compact 8-point dialog face.
     // Liberation Sans (Arial's metrics) at 10 pixels, 7.5 points at 96 dpi,

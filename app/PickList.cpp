@@ -1,5 +1,7 @@
 #include "PickList.h"
 
+#include "InputLimit.h"
+
 #include <QLineEdit>
 
 PickList::PickList(const PhraseTable &table, std::vector<ResultBox *> targets, const QString &accessibleName,
@@ -20,6 +22,7 @@ PickList::PickList(const PhraseTable &table, std::vector<ResultBox *> targets, c
     // report it as a choice. Only a choice from the list may do that.
     QLineEdit *field = lineEdit();
     field->setAccessibleName(accessibleName);
+    InputLimit::apply(*field);
     disconnect(field, &QLineEdit::editingFinished, this, nullptr);
     disconnect(field, &QLineEdit::returnPressed, this, nullptr);
 

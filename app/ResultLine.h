@@ -6,7 +6,9 @@
 
 // A one-line text box that a lookup writes into. A new text is shown from
 // its beginning, however long it is; the rest comes into view as the caret
-// moves through the box.
+// moves through the box. A text wider than the box is also the box's tool
+// tip, so that the whole of it can be read at a glance; a text that fits has
+// none.
 class ResultLine : public QLineEdit, public ResultBox
 {
     Q_OBJECT
@@ -16,4 +18,11 @@ public:
 
     void setText(QStringView text) override;
     void setShown(bool shown) override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void updateToolTip();
 };

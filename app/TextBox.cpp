@@ -1,5 +1,10 @@
 #include "TextBox.h"
 
+#include "InputLimit.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -18,6 +23,7 @@ TextBox::TextBox(const QString &accessibleName, Lines lines, Access access, Scro
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(scrollBar == ScrollBar::Vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    connect(this, &TextBox::inputRejected, this, [] { QApplication::beep(); });
 }
 
 void TextBox::setText(QStringView text)
@@ -43,4 +49,52 @@ QString TextBox::text() const
     QString plain = toPlainText();
     plain.replace(QChar(u'\n'), QStringLiteral("\r\n"));
     return plain;
+}
+
+qsizetype TextBox::room() const
+{
+    const QTextCursor cursor = textCursor();
+    const qsizetype held = document()->characterCount() - 1;
+    return InputLimit::maxLength - held + (cursor.selectionEnd() - cursor.selectionStart());
+}
+
+void TextBox::insertFromMimeData(const QMimeData *source)
+{
+    if (isReadOnly() || !source->hasText())
+        return;
+    QString pasted = source->text();
+    pasted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    pasted.replace(QChar(u'\r'), QChar(u'\n'));
+    const qsizetype fits = std::max<qsizetype>(room(), 0);
+    const bool cut = pasted.size() > fits;
+    if (cut) {
+        pasted.truncate(fits);
+        if (!pasted.isEmpty() && pasted.back().isHighSurrogate())
+            pasted.chop(1);
+    }
+    // Inserted as text, each new line takes the format of the line it breaks,
+    // so a centred box stays centred.
+    QTextCursor cursor = textCursor();
+    if (!pasted.isEmpty() || cursor.hasSelection()) {
+        cursor.beginEditBlock();
+        cursor.insertText(pasted);
+        cursor.endEditBlock();
+        setTextCursor(cursor);
+        ensureCursorVisible();
+    }
+    if (cut)
+        emit inputRejected();
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool printable = !event->text().isEmpty() && event->text().front().isPrint()
+                           && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    if (!isReadOnly() && (lineBreak || printable) && room() < (lineBreak ? 1 : event->text().size())) {
+        event->accept();
+        emit inputRejected();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
 }

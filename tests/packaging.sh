@@ -1,7 +1,8 @@
 #!/bin/bash
 # The desktop entry and the AppStream metadata pass their validators; the
 # Debian package holds the program, its desktop entry, its metadata and its
-# icons, takes its dependencies from the shared libraries it links, and
+# icons, takes its dependencies from the shared libraries it links, depends
+# on the faces its layout is measured with and on Qt's translations, and
 # unpacks into a throw-away root.
 set -u
 source_dir=$1
@@ -33,6 +34,18 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libxcb1 libc6; do
     echo "$depends" | grep -q "$library" || fail "the package does not depend on $library"
+done
+# The faces the layout is measured with, and Qt's Portuguese translations.
+depends_list=$(echo "$depends" | tr ',|' '\n\n' | sed 's/^ *//; s/ .*//')
+for package in fonts-liberation2 qt6-translations-l10n; do
+    echo "$depends_list" | grep -qx "$package" || fail "the package does not depend on $package"
+done
+# The package the faces come from on this machine is the one depended on.
+for face in 'Liberation Sans' 'Liberation Serif'; do
+    file=$(fc-match -f '%{file}' "$face")
+    owner=$(dpkg -S "$file" 2>/dev/null | cut -d: -f1)
+    [ -n "$owner" ] || fail "$face ($file) comes from no package"
+    echo "$depends_list" | grep -qx "$owner" || fail "$face comes from $owner, which the package does not depend on"
 done
 
 root="$work/root"

@@ -14,6 +14,7 @@
 #include "../windows/Form5.h"
 #include "../windows/HomePageNotice.h"
 
+#include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
@@ -144,6 +145,22 @@ class TestInfoWindows : public QObject
             }
         });
         poll->start(10);
+    }
+
+    // Drags the mouse across the whole label, then copies with Ctrl+C, and
+    // returns what the clipboard holds.
+    static QString selectAndCopy(QLabel *label)
+    {
+        QGuiApplication::clipboard()->clear();
+        const int middle = label->height() / 2;
+        QTest::mousePress(label, Qt::LeftButton, {}, QPoint(1, middle));
+        QTest::mouseMove(label, QPoint(label->width() / 2, middle));
+        QTest::mouseMove(label, QPoint(label->width() - 1, middle));
+        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() - 1, middle));
+        if (label->selectedText() != label->text())
+            return QStringLiteral("selected: ") + label->selectedText();
+        QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+        return QGuiApplication::clipboard()->text();
     }
 
     int instancesOf(const QString &form) const
@@ -377,10 +394,13 @@ private slots:
         QVERIFY(widget);
         if (auto *label = qobject_cast<QLabel *>(widget)) {
             QCOMPARE(label->text(), caption);
-            // Only shown: plain text, no link, nothing to select or open.
+            // Plain text, no link, nothing to open; only the e-mail address
+            // can be selected, with the mouse.
             QCOMPARE(label->textFormat(), Qt::PlainText);
             QVERIFY(!label->openExternalLinks());
-            QCOMPARE(label->textInteractionFlags(), Qt::NoTextInteraction);
+            const bool address = form == QLatin1String("Form3") && control == QLatin1String("Label2");
+            QCOMPARE(label->textInteractionFlags(),
+                     address ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
         } else {
             auto *button = qobject_cast<QPushButton *>(widget);
             QVERIFY(button);
@@ -578,6 +598,41 @@ private slots:
         QVERIFY(window.Text1->isReadOnly());
         QCOMPARE(window.Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(window.Text1->document()->lastBlock().previous().blockFormat().alignment(), Qt::AlignHCenter);
+    }
+
+    // The e-mail address is selected with the mouse and copied; then Tab
+    // still goes only to OK, and the window shows the address unchanged.
+    void emailAddressCanBeCopied()
+    {
+        FormWindow *suggestions = open(QStringLiteral("Form3"));
+        QVERIFY(suggestions);
+        auto *address = suggestions->client()->findChild<QLabel *>(QStringLiteral("Label2"));
+        QVERIFY(address);
+        QCOMPARE(selectAndCopy(address), Form3::suggestionsAddress);
+        QCOMPARE(address->text(), Form3::suggestionsAddress);
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), okOf(suggestions));
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), okOf(suggestions));
+    }
+
+    // The same for the home-page address in the notice; the notice stays up
+    // until OK is pressed.
+    void homePageAddressCanBeCopied()
+    {
+        QString copied;
+        bool stayedUp = false;
+        whenNoticeShows([&](QMessageBox *box) {
+            auto *address = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            if (address)
+                copied = selectAndCopy(address);
+            stayedUp = QApplication::activeModalWidget() == box;
+            box->button(QMessageBox::Ok)->click();
+        });
+        QVERIFY(choose(Qt::Key_H, Qt::ControlModifier));
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(stayedUp);
+        QCOMPARE(copied, QString::fromUtf8(homePageAddress));
     }
 
     // The main window's side of the notice, that it takes no input while the

@@ -37,12 +37,14 @@ void showHomePageNotice(QWidget *parent)
                        QMessageBox::Ok, parent);
     notice.setObjectName(QStringLiteral("HomePageNotice"));
     notice.setTextFormat(Qt::PlainText);
-    notice.setTextInteractionFlags(Qt::NoTextInteraction);
-    // The address is only shown: no label of the box opens a link.
+    // No label of the box opens a link; the one with the address lets it be
+    // selected with the mouse and copied, as plain text. Tab still reaches
+    // only the button.
     for (QLabel *label : notice.findChildren<QLabel *>()) {
         label->setOpenExternalLinks(false);
         label->setTextInteractionFlags(Qt::NoTextInteraction);
     }
+    notice.setTextInteractionFlags(Qt::TextSelectableByMouse);
     notice.setWindowModality(Qt::ApplicationModal);
     notice.setDefaultButton(QMessageBox::Ok);
     // Some styles put a picture on the dialog buttons; the notice shows none.
