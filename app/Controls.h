@@ -18,9 +18,9 @@
 #include <vector>
 
 // The one way a window makes a control: each builder names the control
-// after its member (`Combo1`, `Text1`, `fechar` ...), so tests and
-// accessibility tools find it by that name. Placing is Twips::place, or
-// Twips::placeSizedToText for a label that takes the size of its caption.
+// after its member (`Combo1`, `Text1`, `fechar` ...), the name tests find it
+// by. Placing is Twips::place, or Twips::placeSizedToText for a label that
+// takes the size of its caption.
 namespace Controls {
 
 // A label that only shows its caption: plain text, never a link, nothing to
@@ -101,8 +101,8 @@ inline TextBox *textBox(const QString &accessibleName, TextBox::Lines lines, Tex
     return control;
 }
 
-// A picture box: the picture at its top-left corner, no border. Like a
-// picture box it takes the focus (by Tab or by click), and reacts to nothing.
+// A picture box: the picture at its top-left corner, no border. It takes the
+// focus (by Tab or by click) and reacts to nothing.
 inline QLabel *picture(const QPixmap &pixmap, const QString &accessibleName, const char *name, QWidget *parent)
 {
     auto *control = new QLabel(parent);

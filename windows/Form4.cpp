@@ -3,6 +3,8 @@
 #include "../app/Controls.h"
 #include "../app/Twips.h"
 
+#include <array>
+
 const QStringList Form4::otherPrograms{
     QStringLiteral("Nheengatu Básico 1.2"),
     QStringLiteral("Kaingang Passo a Passo 1.0"),
@@ -26,12 +28,10 @@ Form4::Form4(FormRegistry &owner)
     Command1 = Controls::button(tr("&OK"), "Command1", area);
 
     Twips::placeSizedToText(Label1, 120, 0);
-    // The programs in a column at left 105, one every 210 twips.
-    Twips::placeSizedToText(Label2, 105, 315);
-    Twips::placeSizedToText(Label3, 105, 525);
-    Twips::placeSizedToText(Label5, 105, 735);
-    Twips::placeSizedToText(Label6, 105, 945);
-    Twips::placeSizedToText(Label7, 105, 1155);
+    // The programs in a column at left 105, one every 210 twips from 315.
+    const std::array column{Label2, Label3, Label5, Label6, Label7};
+    for (size_t row = 0; row < column.size(); ++row)
+        Twips::placeSizedToText(column[row], 105, 315 + 210 * int(row));
     Twips::place(Command1, 2835, 840, 1335, 495);
 
     // Label3 comes last, after the OK button: the order is the window's own,
