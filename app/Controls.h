@@ -1,10 +1,26 @@
 #pragma once
 
+#include "PickList.h"
+#include "ResultLine.h"
+#include "TextBox.h"
+#include "Twips.h"
+
+#include <QAction>
+#include <QFrame>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 
-// Small builders for the controls that many windows share.
+#include <vector>
+
+// The one way a window makes a control: each builder names the control
+// after its member (`Combo1`, `Text1`, `fechar` ...), the name tests find it
+// by. Placing is Twips::place, or Twips::placeSizedToText for a label that
+// takes the size of its caption.
 namespace Controls {
 
 // A label that only shows its caption: plain text, never a link, nothing to
@@ -36,6 +52,105 @@ inline QPushButton *button(const QString &caption, const char *name, QWidget *pa
     control->setDefault(false);
     control->setAutoDefault(true);
     return control;
+}
+
+// A label whose caption wraps at spaces within the label's width. Runs of
+// spaces in a caption lay it out on screen; a screen reader hears it with
+// each run as one space.
+inline QLabel *wrappingLabel(QStringView caption, const char *name, QWidget *parent,
+                             Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
+{
+    QLabel *control = label(caption.toString(), name, parent, alignment);
+    control->setWordWrap(true);
+    control->setAccessibleName(caption.toString().simplified());
+    return control;
+}
+
+// An option button; the option buttons of one parent form one group.
+inline QRadioButton *option(const QString &caption, const char *name, QWidget *parent)
+{
+    auto *control = new QRadioButton(caption, parent);
+    control->setObjectName(QLatin1String(name));
+    control->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    return control;
+}
+
+// A drop-down list bound to its table and to the boxes its lookups write.
+inline PickList *pickList(const PhraseTable &table, std::vector<ResultBox *> targets,
+                          const QString &accessibleName, const char *name, QWidget *parent)
+{
+    auto *control = new PickList(table, std::move(targets), accessibleName, parent);
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+// A one-line box that lookups write into.
+inline ResultLine *resultLine(const QString &accessibleName, bool readOnly, const char *name, QWidget *parent)
+{
+    auto *control = new ResultLine(accessibleName, readOnly, parent);
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+// A multi-line box of plain text.
+inline TextBox *textBox(const QString &accessibleName, TextBox::Lines lines, TextBox::Access access,
+                        TextBox::ScrollBar scrollBar, const char *name, QWidget *parent)
+{
+    auto *control = new TextBox(accessibleName, lines, access, scrollBar, parent);
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+// A picture box: the picture at its top-left corner, no border. It takes the
+// focus (by Tab or by click) and reacts to nothing.
+inline QLabel *picture(const QPixmap &pixmap, const QString &accessibleName, const char *name, QWidget *parent)
+{
+    auto *control = new QLabel(parent);
+    control->setObjectName(QLatin1String(name));
+    control->setAccessibleName(accessibleName);
+    control->setFrameShape(QFrame::NoFrame);
+    control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    control->setPixmap(pixmap);
+    control->setFocusPolicy(Qt::StrongFocus);
+    return control;
+}
+
+// A horizontal line from (left, top) to (right, top), in twips. A plain line
+// is one pixel thick; a sunken one is drawn as a dark and a light pixel.
+inline QFrame *line(const char *name, int left, int top, int right, QFrame::Shadow shadow, QWidget *parent)
+{
+    auto *control = new QFrame(parent);
+    control->setObjectName(QLatin1String(name));
+    control->setFrameShape(QFrame::HLine);
+    control->setFrameShadow(shadow);
+    control->setLineWidth(1);
+    control->setGeometry(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(right) - Twips::toPixels(left),
+                         shadow == QFrame::Sunken ? 2 : 1);
+    return control;
+}
+
+// A menu bar, a menu on it, and a menu item: a command on a menu or on the
+// bar itself, with its Ctrl-letter shortcut if it has one.
+inline QMenuBar *menuBar(const char *name)
+{
+    auto *control = new QMenuBar;
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+inline QMenu *menu(QMenuBar *bar, const QString &caption, const char *name)
+{
+    QMenu *control = bar->addMenu(caption);
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+inline QAction *menuItem(QWidget *menuOrBar, const QString &caption, const char *name,
+                         const QKeySequence &shortcut = {})
+{
+    QAction *item = menuOrBar->addAction(caption, shortcut);
+    item->setObjectName(QLatin1String(name));
+    return item;
 }
 
 } // namespace Controls

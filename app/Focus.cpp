@@ -1,32 +1,7 @@
 #include "Focus.h"
 
-#include "FormWindow.h"
-
 #include <QEvent>
 #include <QRadioButton>
-#include <QWidget>
-
-namespace {
-
-bool takesTabFocus(const QWidget &control, const QWidget &window)
-{
-    return control.isVisibleTo(&window) && control.isEnabled() && (control.focusPolicy() & Qt::TabFocus)
-           && !control.focusProxy();
-}
-
-} // namespace
-
-void Focus::focusFirstControl(FormWindow &window)
-{
-    for (QWidget *control : window.tabOrder()) {
-        if (!takesTabFocus(*control, window))
-            continue;
-        control->setFocus(Qt::TabFocusReason);
-        if (auto *option = qobject_cast<QRadioButton *>(control))
-            selectIfGroupEmpty(*option);
-        return;
-    }
-}
 
 void Focus::selectIfGroupEmpty(QRadioButton &option)
 {

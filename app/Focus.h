@@ -3,16 +3,10 @@
 #include <QAbstractButton>
 #include <QObject>
 
-class FormWindow;
 class QRadioButton;
-class QWidget;
 
 // The keyboard-focus and option-button conventions shared by every window.
 namespace Focus {
-
-// A window shown for the first time gives the focus to the first control of
-// its tab order that can take it: visible, enabled and reachable by Tab.
-void focusFirstControl(FormWindow &window);
 
 // An option button that takes the focus while none of its group is selected
 // becomes the selected one (and so raises its Click).

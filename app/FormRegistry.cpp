@@ -14,10 +14,12 @@ FormRegistry::~FormRegistry()
 
 void FormRegistry::load(FormWindow &window)
 {
+    const QMetaObject *form = window.metaObject();
+    connect(&window, &FormWindow::closed, this, [this, form] { discard(form); });
     Module1::CenterOnScreen(window);
 }
 
-void FormRegistry::discardSlot(const QMetaObject *form)
+void FormRegistry::discard(const QMetaObject *form)
 {
     const auto found = slots_.find(form);
     if (found == slots_.end())

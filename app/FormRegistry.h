@@ -9,7 +9,8 @@
 
 // Holds the one instance of every window class. A window is created, hidden
 // and centred, the first time anything refers to it; its title-bar close box
-// discards it, so the next reference builds a fresh one.
+// discards it (the window reports itself closed), so the next reference
+// builds a fresh one.
 class FormRegistry : public QObject
 {
     Q_OBJECT
@@ -41,12 +42,6 @@ public:
         instance<F>().hide();
     }
 
-    template<class F>
-    void discard()
-    {
-        discardSlot(&F::staticMetaObject);
-    }
-
     // The instance if there is one, without creating it.
     template<class F>
     F *existing() const
@@ -54,9 +49,6 @@ public:
         const auto found = slots_.find(&F::staticMetaObject);
         return found == slots_.end() ? nullptr : static_cast<F *>(found->second.data());
     }
-
-    // Destroys the instance and empties its slot (a title-bar close box).
-    void discard(FormWindow &window) { discardSlot(window.metaObject()); }
 
     // Ends the program at once: no further step of any window runs.
     void endProgram();
@@ -66,7 +58,8 @@ signals:
 
 private:
     void load(FormWindow &window);
-    void discardSlot(const QMetaObject *form);
+    // Destroys the instance and empties its slot (a title-bar close box).
+    void discard(const QMetaObject *form);
 
     std::map<const QMetaObject *, QPointer<FormWindow>> slots_;
 };

@@ -1,16 +1,17 @@
 #include "FormWindow.h"
 
 #include "Focus.h"
-#include "FormRegistry.h"
 #include "ProgramIcon.h"
 #include "Twips.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QRadioButton>
 
-FormWindow::FormWindow(FormRegistry &registry, const QString &title, int clientWidth, int clientHeight,
+FormWindow::FormWindow(FormRegistry &owner, const QString &title, int clientWidth, int clientHeight,
                        Frame frame)
-    : QWidget(nullptr), registry(registry), client_(new QWidget(this))
+    : QWidget(nullptr), registry(owner), client_(new QWidget(this))
 {
     const Qt::WindowFlags kind = frame == Frame::Dialog ? Qt::Dialog : Qt::Window;
     setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -41,7 +42,21 @@ void FormWindow::showForm()
     if (!testAttribute(Qt::WA_ShowWithoutActivating))
         activateWindow();
     if (first)
-        Focus::focusFirstControl(*this);
+        focusFirstControl();
+}
+
+void FormWindow::focusFirstControl()
+{
+    for (QWidget *control : tabOrder_) {
+        const bool takesTabFocus = control->isVisibleTo(this) && control->isEnabled()
+                                   && (control->focusPolicy() & Qt::TabFocus) && !control->focusProxy();
+        if (!takesTabFocus)
+            continue;
+        control->setFocus(Qt::TabFocusReason);
+        if (auto *option = qobject_cast<QRadioButton *>(control))
+            Focus::selectIfGroupEmpty(*option);
+        return;
+    }
 }
 
 void FormWindow::setTabOrder(std::initializer_list<QWidget *> controls)
@@ -57,8 +72,13 @@ void FormWindow::setTabOrder(std::initializer_list<QWidget *> controls)
     }
 }
 
+void FormWindow::hideOnClick(QAbstractButton *button)
+{
+    connect(button, &QAbstractButton::clicked, this, &QWidget::hide);
+}
+
 void FormWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    registry.discard(*this);
+    emit closed();
 }

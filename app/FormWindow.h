@@ -6,12 +6,14 @@
 #include <initializer_list>
 
 class FormRegistry;
+class QAbstractButton;
 class QMenuBar;
 
 // What every window of the program shares: a fixed client size given in
 // twips, a title, a close box and no minimise or maximise button, the program
-// icon (not on a dialog frame), and a close box that discards the window
-// (the main window overrides it to end the program).
+// icon (not on a dialog frame), and a close box that reports the window
+// closed, which makes its registry discard it (the main window overrides it
+// to end the program).
 class FormWindow : public QWidget
 {
     Q_OBJECT
@@ -19,7 +21,7 @@ class FormWindow : public QWidget
 public:
     enum class Frame { Single, Dialog };
 
-    FormWindow(FormRegistry &registry, const QString &title, int clientWidth, int clientHeight,
+    FormWindow(FormRegistry &owner, const QString &title, int clientWidth, int clientHeight,
                Frame frame = Frame::Single);
 
     // Makes the window visible; on its first show the focus goes to the
@@ -33,17 +35,30 @@ public:
     // no focus and are passed over).
     const QList<QWidget *> &tabOrder() const { return tabOrder_; }
 
+signals:
+    // The title-bar close box closed the window.
+    void closed();
+
 protected:
     void setTabOrder(std::initializer_list<QWidget *> controls);
+
+    // The button hides this window (a secondary window's OK): hidden, the
+    // window keeps its state until it is shown again.
+    void hideOnClick(QAbstractButton *button);
 
     // Puts a menu bar at the top of the window, above the client area.
     void installMenuBar(QMenuBar *bar);
 
     void closeEvent(QCloseEvent *event) override;
 
+    // The registry that holds this window and every other.
     FormRegistry &registry;
 
 private:
+    // A window shown for the first time gives the focus to the first control
+    // of its tab order that can take it: visible, enabled and reachable by Tab.
+    void focusFirstControl();
+
     QWidget *client_;
     QList<QWidget *> tabOrder_;
     bool shownBefore = false;

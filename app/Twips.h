@@ -25,4 +25,8 @@ constexpr QRect toPixels(int left, int top, int width, int height)
 // client area of its window.
 void place(QWidget *control, int left, int top, int width, int height);
 
+// Puts a control that sizes itself (a one-line label takes the size of its
+// caption in the dialog font) with its top-left corner at the given point.
+void placeSizedToText(QWidget *control, int left, int top);
+
 } // namespace Twips

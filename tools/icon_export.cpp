@@ -1,6 +1,7 @@
 // Writes the program icon as PNG files for the desktop's icon theme: the
 // 16 and 32 pixel pictures as drawn, and a 48 pixel one scaled from the 32
-// by whole pixels, without blurring.
+// by nearest neighbour, without blurring: every pixel of the 48 is a pixel
+// of the 32, one of every two repeated (half the rows and columns twice).
 #include <QImage>
 #include <QString>
 

@@ -7,47 +7,42 @@
 #include "Form6.h"
 #include "HomePageNotice.h"
 
+#include "../app/Controls.h"
 #include "../app/Focus.h"
 #include "../app/FormRegistry.h"
 #include "../app/MenuShortcuts.h"
-#include "../app/PickList.h"
-#include "../app/ResultLine.h"
-#include "../app/Twips.h"
 
 #include <QCloseEvent>
-#include <QFrame>
-#include <QMenuBar>
-#include <QRadioButton>
 
-Form1::Form1(FormRegistry &registry)
-    : FormWindow(registry, QStringLiteral("Zelvorim  3.0.2"), 9600, 1080)
+Form1::Form1(FormRegistry &owner)
+    : FormWindow(owner, QStringLiteral("Zelvorim  3.0.2"), 9600, 1080)
 {
-    menuBar = new QMenuBar;
-    arquivo = menuBar->addMenu(tr("Ar&quivo"));
-    fechar = arquivo->addAction(tr("&Fechar"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    alfabeto = menuBar->addAction(tr("Al&fabeto"));
-    gramatica = menuBar->addAction(tr("&Gramática"));
-    ajuda = menuBar->addMenu(tr("Aj&uda"));
-    hpage = ajuda->addAction(tr("&Home Page"), QKeySequence(Qt::CTRL | Qt::Key_H));
-    sobre = ajuda->addAction(tr("&Sobre"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    sugestoes = ajuda->addAction(tr("S&ugestões"), QKeySequence(Qt::CTRL | Qt::Key_U));
-    outros = ajuda->addAction(tr("&Outros Programas"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    menuBar = Controls::menuBar("menuBar");
+    arquivo = Controls::menu(menuBar, tr("Ar&quivo"), "arquivo");
+    fechar = Controls::menuItem(arquivo, tr("&Fechar"), "fechar", QKeySequence(Qt::CTRL | Qt::Key_F));
+    alfabeto = Controls::menuItem(menuBar, tr("Al&fabeto"), "alfabeto");
+    gramatica = Controls::menuItem(menuBar, tr("&Gramática"), "gramatica");
+    ajuda = Controls::menu(menuBar, tr("Aj&uda"), "ajuda");
+    hpage = Controls::menuItem(ajuda, tr("&Home Page"), "hpage", QKeySequence(Qt::CTRL | Qt::Key_H));
+    sobre = Controls::menuItem(ajuda, tr("&Sobre"), "sobre", QKeySequence(Qt::CTRL | Qt::Key_S));
+    sugestoes = Controls::menuItem(ajuda, tr("S&ugestões"), "sugestoes", QKeySequence(Qt::CTRL | Qt::Key_U));
+    outros = Controls::menuItem(ajuda, tr("&Outros Programas"), "outros", QKeySequence(Qt::CTRL | Qt::Key_O));
     installMenuBar(menuBar);
 
     QWidget *area = client();
-    Line1 = new QFrame(area);
-    Line1->setFrameShape(QFrame::HLine);
-    Line1->setFrameShadow(QFrame::Sunken);
-    Line1->setGeometry(0, 0, area->width(), 2);
+    Line1 = Controls::line("Line1", 0, 0, 9600, QFrame::Sunken, area);
 
-    Option1 = new QRadioButton(tr("Vocabulário A-&K"), area);
-    Option2 = new QRadioButton(tr("Vocabulário &L-Z"), area);
-    Option3 = new QRadioButton(tr("&Numerais"), area);
-    Text1 = new ResultLine(tr("Significado"), true, area);
+    Option1 = Controls::option(tr("Vocabulário A-&K"), "Option1", area);
+    Option2 = Controls::option(tr("Vocabulário &L-Z"), "Option2", area);
+    Option3 = Controls::option(tr("&Numerais"), "Option3", area);
+    Text1 = Controls::resultLine(tr("Significado"), true, "Text1", area);
+    // The start-up text is lower-case "xavante" by design; the table's own
+    // text for the first headword, which the first option writes, is
+    // capitalised "Lua (Xavante)".
     Text1->setText(u"Lua (xavante)");
-    Combo1 = new PickList(VocabularyAK, {Text1}, tr("Vocabulário A-K"), area);
-    Combo2 = new PickList(VocabularyLZ, {Text1}, tr("Vocabulário L-Z"), area);
-    Combo3 = new PickList(Numerals, {Text1}, tr("Numerais"), area);
+    Combo1 = Controls::pickList(VocabularyAK, {Text1}, tr("Vocabulário A-K"), "Combo1", area);
+    Combo2 = Controls::pickList(VocabularyLZ, {Text1}, tr("Vocabulário L-Z"), "Combo2", area);
+    Combo3 = Controls::pickList(Numerals, {Text1}, tr("Numerais"), "Combo3", area);
     Combo2->hide();
     Combo3->hide();
 
@@ -65,12 +60,12 @@ Form1::Form1(FormRegistry &registry)
     onSelected(Option2, this, &Form1::option2Click);
     onSelected(Option3, this, &Form1::option3Click);
     connect(fechar, &QAction::triggered, &registry, &FormRegistry::endProgram);
-    connect(alfabeto, &QAction::triggered, this, [&registry] { registry.show<Form5>(); });
-    connect(gramatica, &QAction::triggered, this, [&registry] { registry.show<Form6>(); });
+    connect(alfabeto, &QAction::triggered, this, [this] { registry.show<Form5>(); });
+    connect(gramatica, &QAction::triggered, this, [this] { registry.show<Form6>(); });
     connect(hpage, &QAction::triggered, this, &Form1::hpageClick);
-    connect(sobre, &QAction::triggered, this, [&registry] { registry.show<Form2>(); });
-    connect(sugestoes, &QAction::triggered, this, [&registry] { registry.show<Form3>(); });
-    connect(outros, &QAction::triggered, this, [&registry] { registry.show<Form4>(); });
+    connect(sobre, &QAction::triggered, this, [this] { registry.show<Form2>(); });
+    connect(sugestoes, &QAction::triggered, this, [this] { registry.show<Form3>(); });
+    connect(outros, &QAction::triggered, this, [this] { registry.show<Form4>(); });
 
     keepMenuShortcuts(*this);
 }

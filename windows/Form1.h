@@ -18,7 +18,7 @@ class Form1 : public FormWindow
     Q_OBJECT
 
 public:
-    explicit Form1(FormRegistry &registry);
+    explicit Form1(FormRegistry &owner);
 
     QMenuBar *menuBar;
     QMenu *arquivo;

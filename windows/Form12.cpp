@@ -2,46 +2,22 @@
 
 #include "../app/Controls.h"
 #include "../app/Focus.h"
-#include "../app/FormRegistry.h"
-#include "../app/PickList.h"
-#include "../app/ResultLine.h"
-#include "../app/Twips.h"
 
-#include <QPushButton>
-#include <QRadioButton>
-
-namespace {
-
-ResultLine *makeBox(const QString &accessibleName, const char *name, QWidget *parent)
-{
-    auto *box = new ResultLine(accessibleName, false, parent);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
-} // namespace
-
-Form12::Form12(FormRegistry &registry)
-    : FormWindow(registry, QStringLiteral("Prefixos e Sufixos"), 7620, 1935)
+Form12::Form12(FormRegistry &owner)
+    : FormWindow(owner, QStringLiteral("Prefixos e Sufixos"), 7620, 1935)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     QWidget *area = client();
 
-    Option1 = new QRadioButton(tr("Prefixos"), area);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option1->setAccessibleName(tr("Prefixos"));
-    Option2 = new QRadioButton(tr("Sufixos"), area);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    Option2->setAccessibleName(tr("Sufixos"));
+    Option1 = Controls::option(tr("Prefixos"), "Option1", area);
+    Option2 = Controls::option(tr("Sufixos"), "Option2", area);
 
-    Text1 = makeBox(tr("Exemplo 1"), "Text1", area);
-    Text2 = makeBox(tr("Exemplo 2"), "Text2", area);
-    Text3 = makeBox(tr("Exemplo 3"), "Text3", area);
-    Text4 = makeBox(tr("Exemplo 4"), "Text4", area);
-    Combo1 = new PickList(Prefixes, {Text1, Text2, Text3, Text4}, tr("Prefixos"), area);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo2 = new PickList(Suffixes, {Text1, Text2, Text3, Text4}, tr("Sufixos"), area);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Text1 = Controls::resultLine(tr("Exemplo 1"), false, "Text1", area);
+    Text2 = Controls::resultLine(tr("Exemplo 2"), false, "Text2", area);
+    Text3 = Controls::resultLine(tr("Exemplo 3"), false, "Text3", area);
+    Text4 = Controls::resultLine(tr("Exemplo 4"), false, "Text4", area);
+    Combo1 = Controls::pickList(Prefixes, {Text1, Text2, Text3, Text4}, tr("Prefixos"), "Combo1", area);
+    Combo2 = Controls::pickList(Suffixes, {Text1, Text2, Text3, Text4}, tr("Sufixos"), "Combo2", area);
     Combo2->hide();
 
     Command1 = Controls::button(tr("&OK"), "Command1", area);
@@ -56,11 +32,13 @@ Form12::Form12(FormRegistry &registry)
     Twips::place(Text4, 2160, 1320, 5295, 375);
     Twips::place(Command1, 360, 1320, 1335, 255);
 
+    // The lists and boxes come before the option buttons, and Text4 comes
+    // last, after the OK button: the order is the window's own.
     setTabOrder({Combo1, Text1, Text2, Text3, Combo2, Option1, Option2, Command1, Text4});
 
     onSelected(Option1, this, &Form12::option1Click);
     onSelected(Option2, this, &Form12::option2Click);
-    connect(Command1, &QPushButton::clicked, this, [this] { this->registry.hide<Form12>(); });
+    hideOnClick(Command1);
 }
 
 void Form12::option1Click()

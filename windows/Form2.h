@@ -13,7 +13,7 @@ class Form2 : public FormWindow
     Q_OBJECT
 
 public:
-    explicit Form2(FormRegistry &registry);
+    explicit Form2(FormRegistry &owner);
 
     QLabel *Picture1;
     QLabel *Label1;

@@ -1,7 +1,6 @@
 #include "Form3.h"
 
 #include "../app/Controls.h"
-#include "../app/FormRegistry.h"
 #include "../app/Twips.h"
 
 #include <QFont>
@@ -37,8 +36,8 @@ QFont buttonFont()
 
 } // namespace
 
-Form3::Form3(FormRegistry &registry)
-    : FormWindow(registry, QStringLiteral("Zelvorim  3.0.2"), 3735, 1785)
+Form3::Form3(FormRegistry &owner)
+    : FormWindow(owner, QStringLiteral("Zelvorim  3.0.2"), 3735, 1785)
 {
     QWidget *area = client();
 
@@ -57,5 +56,5 @@ Form3::Form3(FormRegistry &registry)
 
     setTabOrder({Label1, Label2, Command1});
 
-    connect(Command1, &QPushButton::clicked, this, [&registry] { registry.hide<Form3>(); });
+    hideOnClick(Command1);
 }

@@ -11,7 +11,7 @@ class Form3 : public FormWindow
     Q_OBJECT
 
 public:
-    explicit Form3(FormRegistry &registry);
+    explicit Form3(FormRegistry &owner);
 
     // The address that Label2 shows; it is only shown, never opened.
     static const QString suggestionsAddress;

@@ -13,7 +13,7 @@ class Form4 : public FormWindow
     Q_OBJECT
 
 public:
-    explicit Form4(FormRegistry &registry);
+    explicit Form4(FormRegistry &owner);
 
     // The other programs, top to bottom as the window lists them.
     static const QStringList otherPrograms;

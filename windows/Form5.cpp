@@ -1,8 +1,6 @@
 #include "Form5.h"
 
 #include "../app/Controls.h"
-#include "../app/FormRegistry.h"
-#include "../app/TextBox.h"
 #include "../app/Twips.h"
 
 namespace {
@@ -15,15 +13,14 @@ constexpr QStringView text =
 
 const QStringView Form5::alphabetText = text;
 
-Form5::Form5(FormRegistry &registry)
-    : FormWindow(registry, QStringLiteral("Alfabeto"), 4485, 2505)
+Form5::Form5(FormRegistry &owner)
+    : FormWindow(owner, QStringLiteral("Alfabeto"), 4485, 2505)
 {
     QWidget *area = client();
 
     Label1 = Controls::label(QStringLiteral("ALFABETO"), "Label1", area, Qt::AlignHCenter | Qt::AlignTop);
-    Text1 = new TextBox(tr("Alfabeto"), TextBox::Lines::Centred, TextBox::Access::ReadOnly,
-                        TextBox::ScrollBar::Vertical, area);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = Controls::textBox(tr("Alfabeto"), TextBox::Lines::Centred, TextBox::Access::ReadOnly,
+                              TextBox::ScrollBar::Vertical, "Text1", area);
     Text1->setText(alphabetText);
     Command1 = Controls::button(tr("&OK"), "Command1", area);
 
@@ -33,5 +30,5 @@ Form5::Form5(FormRegistry &registry)
 
     setTabOrder({Label1, Text1, Command1});
 
-    connect(Command1, &QPushButton::clicked, this, [&registry] { registry.hide<Form5>(); });
+    hideOnClick(Command1);
 }

@@ -15,7 +15,7 @@ class Form5 : public FormWindow
     Q_OBJECT
 
 public:
-    explicit Form5(FormRegistry &registry);
+    explicit Form5(FormRegistry &owner);
 
     // The page's text: hard line breaks (CR LF) after every line.
     static const QStringView alphabetText;

@@ -8,12 +8,6 @@
 #include "../app/Controls.h"
 #include "../app/Focus.h"
 #include "../app/FormRegistry.h"
-#include "../app/TextBox.h"
-#include "../app/Twips.h"
-
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 
 #include <array>
 
@@ -83,52 +77,50 @@ constexpr std::array<GrammarPart, 8> parts{{
     {8, u"PREFIXOS E SUFIXOS", affixes, true, false, bodyTexts[7]},
 }};
 
+constexpr bool numberedByPlace()
+{
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i].number != int(i) + 1)
+            return false;
+    }
+    return true;
+}
+
+static_assert(numberedByPlace(), "each part's number is its place in the course");
 static_assert(std::size(bodyTexts) == parts.size());
 static_assert(bodyTexts[7].isEmpty(), "part 8's content is the prefixes and suffixes window");
 
-QRadioButton *makeOption(const QString &caption, const char *name, QWidget *parent)
+} // namespace
+
+Form6::Form6(FormRegistry &owner)
+    : FormWindow(owner, QStringLiteral("Gramática"), 6345, 2970)
 {
-    auto *option = new QRadioButton(caption, parent);
-    option->setObjectName(QLatin1String(name));
-    option->setAccessibleName(QString(caption).remove(u'&'));
+    QWidget *area = client();
+    Option1 = Controls::option(tr("&1ª Parte"), "Option1", area);
+    Option2 = Controls::option(tr("&2ª Parte"), "Option2", area);
+    Option3 = Controls::option(tr("&3ª Parte"), "Option3", area);
+    Option4 = Controls::option(tr("&4ª Parte"), "Option4", area);
+    Option5 = Controls::option(tr("&5ª Parte"), "Option5", area);
+    Option6 = Controls::option(tr("&6ª Parte"), "Option6", area);
+    Option7 = Controls::option(tr("&7ª Parte"), "Option7", area);
+    Option8 = Controls::option(tr("&8ª Parte"), "Option8", area);
     // The style's round mark is 14 pixels high, one more than the 13 of the
     // fifth and sixth options: it lost its bottom edge, plainly so at twice
     // the scale. A 13-pixel mark fits every option of the column.
-    option->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: 13px; height: 13px; }"));
-    return option;
-}
-
-QPushButton *makeButton(const QString &caption, const QString &toolTip, const char *name, QWidget *parent)
-{
-    QPushButton *button = Controls::button(caption, name, parent);
-    button->setToolTip(toolTip);
-    return button;
-}
-
-} // namespace
-
-Form6::Form6(FormRegistry &registry)
-    : FormWindow(registry, QStringLiteral("Gramática"), 6345, 2970)
-{
-    QWidget *area = client();
-    Option1 = makeOption(tr("&1ª Parte"), "Option1", area);
-    Option2 = makeOption(tr("&2ª Parte"), "Option2", area);
-    Option3 = makeOption(tr("&3ª Parte"), "Option3", area);
-    Option4 = makeOption(tr("&4ª Parte"), "Option4", area);
-    Option5 = makeOption(tr("&5ª Parte"), "Option5", area);
-    Option6 = makeOption(tr("&6ª Parte"), "Option6", area);
-    Option7 = makeOption(tr("&7ª Parte"), "Option7", area);
-    Option8 = makeOption(tr("&8ª Parte"), "Option8", area);
-    Command1 = makeButton(tr("&Anterior"), tr("Volta"), "Command1", area);
-    Command2 = makeButton(tr("&Próximo"), tr("Adiante"), "Command2", area);
-    Command3 = makeButton(tr("&OK"), tr("OK"), "Command3", area);
+    for (QRadioButton *option : {Option1, Option2, Option3, Option4, Option5, Option6, Option7, Option8})
+        option->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: 13px; height: 13px; }"));
+    Command1 = Controls::button(tr("&Anterior"), "Command1", area);
+    Command1->setToolTip(tr("Volta"));
+    Command2 = Controls::button(tr("&Próximo"), "Command2", area);
+    Command2->setToolTip(tr("Adiante"));
+    Command3 = Controls::button(tr("&OK"), "Command3", area);
+    Command3->setToolTip(tr("OK"));
 
     Label1 = Controls::label(QStringLiteral("FUNDAMENTOS"), "Label1", area, Qt::AlignHCenter | Qt::AlignTop);
     Label1->setAccessibleName(tr("Título da parte"));
 
-    Text1 = new TextBox(tr("Texto da parte"), TextBox::Lines::Left, TextBox::Access::ReadOnly,
-                        TextBox::ScrollBar::Vertical, area);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = Controls::textBox(tr("Texto da parte"), TextBox::Lines::Left, TextBox::Access::ReadOnly,
+                              TextBox::ScrollBar::Vertical, "Text1", area);
 
     Twips::place(Option1, 120, 120, 975, 315);
     Twips::place(Option2, 120, 360, 975, 255);
@@ -144,6 +136,8 @@ Form6::Form6(FormRegistry &registry)
     Twips::place(Label1, 1320, 120, 4935, 255);
     Twips::place(Text1, 1320, 360, 4935, 2535);
 
+    // Option7 and Option8 come last, after the text and the buttons: the
+    // order is the window's own, not the column's.
     setTabOrder({Option1, Option2, Option3, Option4, Option5, Option6, Text1, Command1, Command2, Command3,
                  Label1, Option7, Option8});
 
@@ -157,7 +151,7 @@ Form6::Form6(FormRegistry &registry)
     onSelected(Option8, this, &Form6::optionClick<8>);
     connect(Command1, &QPushButton::clicked, this, &Form6::command1Click);
     connect(Command2, &QPushButton::clicked, this, &Form6::command2Click);
-    connect(Command3, &QPushButton::clicked, this, [this] { this->registry.hide<Form6>(); });
+    hideOnClick(Command3);
 }
 
 QRadioButton *Form6::option(int part) const

@@ -16,7 +16,7 @@ class Form6 : public FormWindow
     Q_OBJECT
 
 public:
-    explicit Form6(FormRegistry &registry);
+    explicit Form6(FormRegistry &owner);
 
     QRadioButton *Option1;
     QRadioButton *Option2;

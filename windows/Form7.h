@@ -13,7 +13,7 @@ class Form7 : public FormWindow
     Q_OBJECT
 
 public:
-    explicit Form7(FormRegistry &registry);
+    explicit Form7(FormRegistry &owner);
 
     QLabel *Label1;
     QLabel *Label2;

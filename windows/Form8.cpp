@@ -1,11 +1,6 @@
 #include "Form8.h"
 
 #include "../app/Controls.h"
-#include "../app/FormRegistry.h"
-#include "../app/TextBox.h"
-#include "../app/Twips.h"
-
-#include <QPushButton>
 
 namespace {
 
@@ -30,19 +25,17 @@ constexpr QStringView tupi = u"Em Tupi\r\n"
 
 } // namespace
 
-Form8::Form8(FormRegistry &registry)
-    : FormWindow(registry, QStringLiteral("Exemplo"), 2745, 2220)
+Form8::Form8(FormRegistry &owner)
+    : FormWindow(owner, QStringLiteral("Exemplo"), 2745, 2220)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     QWidget *area = client();
 
-    Text1 = new TextBox(tr("Em Português"), TextBox::Lines::Centred, TextBox::Access::ReadOnly,
-                        TextBox::ScrollBar::None, area);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = Controls::textBox(tr("Em Português"), TextBox::Lines::Centred, TextBox::Access::ReadOnly,
+                              TextBox::ScrollBar::None, "Text1", area);
     Text1->setText(portuguese);
-    Text2 = new TextBox(tr("Em Tupi"), TextBox::Lines::Centred, TextBox::Access::Editable,
-                        TextBox::ScrollBar::None, area);
-    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2 = Controls::textBox(tr("Em Tupi"), TextBox::Lines::Centred, TextBox::Access::Editable,
+                              TextBox::ScrollBar::None, "Text2", area);
     Text2->setText(tupi);
 
     Command1 = Controls::button(tr("&OK"), "Command1", area);
@@ -53,5 +46,5 @@ Form8::Form8(FormRegistry &registry)
 
     setTabOrder({Text1, Text2, Command1});
 
-    connect(Command1, &QPushButton::clicked, this, [this] { this->registry.hide<Form8>(); });
+    hideOnClick(Command1);
 }

@@ -13,7 +13,7 @@ class Form8 : public FormWindow
     Q_OBJECT
 
 public:
-    explicit Form8(FormRegistry &registry);
+    explicit Form8(FormRegistry &owner);
 
     TextBox *Text1;
     TextBox *Text2;

@@ -15,7 +15,7 @@ class Form9 : public FormWindow
     Q_OBJECT
 
 public:
-    explicit Form9(FormRegistry &registry);
+    explicit Form9(FormRegistry &owner);
 
     QLabel *Label1;
     QLabel *Label2;
