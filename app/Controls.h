@@ -8,7 +8,8 @@
 namespace Controls {
 
 // A label that only shows its caption: plain text, never a link, nothing to
-// click or select. Its text starts at the top-left corner of its box.
+// click or select. Its text starts at the top-left corner of its box. A
+// screen reader hears it as its text, whatever the text becomes.
 inline QLabel *label(const QString &caption, const char *name, QWidget *parent,
                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
@@ -19,7 +20,6 @@ inline QLabel *label(const QString &caption, const char *name, QWidget *parent,
     control->setTextInteractionFlags(Qt::NoTextInteraction);
     control->setAlignment(alignment);
     control->setText(caption);
-    control->setAccessibleName(caption);
     return control;
 }
 

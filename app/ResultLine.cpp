@@ -1,9 +1,9 @@
 #include "ResultLine.h"
 
-ResultLine::ResultLine(const QString &accessibleName, bool readOnly, QWidget *parent)
+ResultLine::ResultLine(const QString &purpose, bool readOnly, QWidget *parent)
     : QLineEdit(parent)
 {
-    setAccessibleName(accessibleName);
+    setAccessibleDescription(purpose);
     setReadOnly(readOnly);
 }
 

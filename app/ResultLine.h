@@ -6,13 +6,14 @@
 
 // A one-line text box that a lookup writes into. A new text is shown from
 // its beginning, however long it is; the rest comes into view as the caret
-// moves through the box.
+// moves through the box. A screen reader hears the box as its text, and
+// what the box is for as its description.
 class ResultLine : public QLineEdit, public ResultBox
 {
     Q_OBJECT
 
 public:
-    ResultLine(const QString &accessibleName, bool readOnly, QWidget *parent);
+    ResultLine(const QString &purpose, bool readOnly, QWidget *parent);
 
     void setText(QStringView text) override;
     void setShown(bool shown) override;

@@ -12,9 +12,9 @@
 
 namespace {
 
-ResultLine *makeBox(const QString &accessibleName, const char *name, QWidget *parent)
+ResultLine *makeBox(const QString &purpose, const char *name, QWidget *parent)
 {
-    auto *box = new ResultLine(accessibleName, false, parent);
+    auto *box = new ResultLine(purpose, false, parent);
     box->setObjectName(QLatin1String(name));
     return box;
 }

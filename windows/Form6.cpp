@@ -124,7 +124,7 @@ Form6::Form6(FormRegistry &registry)
     Command3 = makeButton(tr("&OK"), tr("OK"), "Command3", area);
 
     Label1 = Controls::label(QStringLiteral("FUNDAMENTOS"), "Label1", area, Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setAccessibleName(tr("Título da parte"));
+    Label1->setAccessibleDescription(tr("Título da parte"));
 
     Text1 = new TextBox(tr("Texto da parte"), TextBox::Lines::Left, TextBox::Access::ReadOnly,
                         TextBox::ScrollBar::Vertical, area);

@@ -14,7 +14,6 @@ QLabel *makeLabel(QStringView caption, Qt::Alignment alignment, const char *name
 {
     QLabel *label = Controls::label(caption.toString(), name, parent, alignment | Qt::AlignTop);
     label->setWordWrap(true);
-    label->setAccessibleName(caption.toString().simplified());
     return label;
 }
 

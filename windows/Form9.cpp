@@ -25,9 +25,9 @@ void placeSizedToCaption(QLabel *label, int left, int top, int width, int height
     label->adjustSize();
 }
 
-ResultLine *makeBox(const QString &accessibleName, bool readOnly, const char *name, QWidget *parent)
+ResultLine *makeBox(const QString &purpose, bool readOnly, const char *name, QWidget *parent)
 {
-    auto *box = new ResultLine(accessibleName, readOnly, parent);
+    auto *box = new ResultLine(purpose, readOnly, parent);
     box->setObjectName(QLatin1String(name));
     return box;
 }
