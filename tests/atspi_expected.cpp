@@ -19,6 +19,7 @@
 #include "../windows/Form7.h"
 #include "../windows/Form8.h"
 #include "../windows/Form9.h"
+#include "../windows/HomePageNotice.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <array>
 #include <cstdio>
@@ -71,7 +73,7 @@ QJsonObject describe(const ListRow &row)
 }
 
 // The texts of a window's labels, in the order a screen reader walks them.
-QJsonArray labelsOf(const FormWindow &window)
+QJsonArray labelsOf(const QWidget &window)
 {
     QJsonArray texts;
     for (const QLabel *label : window.findChildren<QLabel *>()) {
@@ -134,6 +136,15 @@ int main(int argc, char *argv[])
     for (const FormWindow *window : every)
         windows.append(QJsonObject{{QStringLiteral("title"), window->windowTitle()},
                                    {QStringLiteral("labels"), labelsOf(*window)}});
+
+    // The home-page notice, read while it is open.
+    QTimer::singleShot(0, &app, [&windows] {
+        QWidget *notice = QApplication::activeModalWidget();
+        windows.append(QJsonObject{{QStringLiteral("title"), notice->windowTitle()},
+                                   {QStringLiteral("labels"), labelsOf(*notice)}});
+        notice->close();
+    });
+    showHomePageNotice(&main);
 
     const QJsonObject all{{QStringLiteral("lists"), listArray},
                           {QStringLiteral("headings"), headings},

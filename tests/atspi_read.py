@@ -8,7 +8,8 @@ program's own windows say they show (the JSON file given as the argument):
   the list's edit field reads the choice, and the box the choice writes into
   is heard changing to the new meaning;
 - the grammar window's heading is heard as shown at each of the eight parts;
-- every label of every window is heard as the text it shows."""
+- every label of every window, the home-page notice's too, is heard as the
+  text it shows."""
 import json
 import re
 import subprocess
@@ -260,6 +261,13 @@ def main():
         activate("Gramática")
         key("alt+p")
 
+    # The home-page notice, open while the labels are read.
+    activate(main_title)
+    key("ctrl+h")
+    notice_title = expected["windows"][-1]["title"]
+    if not wait_for(lambda: windows_titled(app, notice_title)):
+        fail("Ctrl+H opened no notice titled %r" % notice_title)
+
     # Every label of every window, as it shows now.
     titles = {window["title"] for window in expected["windows"]}
     for title in sorted(titles):
@@ -267,6 +275,10 @@ def main():
         heard = sorted(folded(labels_of(window)) for window in windows_titled(app, title))
         if heard != shown:
             fail("the labels of the windows titled %r are heard as %r, shown as %r" % (title, heard, shown))
+    key("Return")
+    if not wait_for(lambda: not windows_titled(app, notice_title)
+                    or not windows_titled(app, notice_title)[0].getState().contains(pyatspi.STATE_SHOWING)):
+        fail("Enter did not close the notice")
     print("PASS: read over AT-SPI")
 
 
