@@ -13,8 +13,12 @@ bool standingAside = false;
 
 // The toolkit's combo-box interface of a pick list, with the list's name in
 // place of its current text as the name. Everything else is the toolkit's,
-// passed on unchanged. The toolkit registers its interface for the list
-// before this one takes the list's place, so this one deletes it in turn.
+// passed on unchanged: children, states, actions and the value (the text in
+// the edit field). The toolkit's class is internal to it and cannot be
+// derived from, so the factory asks the toolkit for its own interface of the
+// list and this one wraps it. The toolkit keeps its interface registered
+// under an id of its own, while the list itself answers with this one; so
+// this one deletes the toolkit's when the list goes.
 class PickListAccessible : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:

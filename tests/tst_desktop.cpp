@@ -175,6 +175,35 @@ private slots:
                  QStringLiteral("Vocabulário A-K"));
     }
 
+    // A screen reader hears every label as the text it shows, the grammar
+    // heading as the heading of each part in turn.
+    void labelsAreHeardAsShown()
+    {
+        FormRegistry registry;
+        const QList<FormWindow *> windows = everyWindow(registry);
+        registry.show<Form6>();
+        Form6 &grammar = registry.instance<Form6>();
+        QStringList headings;
+        for (int part = 1; part <= 8; ++part) {
+            for (FormWindow *window : windows) {
+                for (QLabel *label : window->findChildren<QLabel *>()) {
+                    if (!label->pixmap().isNull())
+                        continue;
+                    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(label);
+                    QCOMPARE(interface->role(), QAccessible::StaticText);
+                    QCOMPARE(interface->text(QAccessible::Name), label->text());
+                }
+            }
+            headings << QAccessible::queryAccessibleInterface(grammar.Label1)->text(QAccessible::Name);
+            grammar.Command2->click();
+        }
+        QCOMPARE(headings, QStringList({u"FUNDAMENTOS"_qs, u"FUNDAMENTOS"_qs, u"FUNDAMENTOS"_qs, u"PRONOMES"_qs,
+                                        u"VERBOS"_qs, u"VERBOS"_qs, u"PREPOSIÇÕES, CONJUNÇÕES e ADVÉRBIOS"_qs,
+                                        u"PREFIXOS E SUFIXOS"_qs}));
+        QCOMPARE(QAccessible::queryAccessibleInterface(grammar.Label1)->text(QAccessible::Description),
+                 QStringLiteral("Título da parte"));
+    }
+
     // Every pick list is the toolkit's own combo box to a screen reader, with
     // a name that says what the list holds and its current text as its value:
     // its entries in order as the items of a list, the entry chosen selected
