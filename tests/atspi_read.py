@@ -136,7 +136,6 @@ def check_list(window, row):
     """The list's entries as a screen reader reads them, then a choice of the
     second entry by keyboard, heard in the list and in its result box."""
     where = "list %r of %r" % (row["list"], row["window"])
-    combo = None
     if not wait_for(lambda: find(window, pyatspi.ROLE_COMBO_BOX, row["list"]) is not None):
         fail("no %s" % where)
     combo = find(window, pyatspi.ROLE_COMBO_BOX, row["list"])
@@ -148,6 +147,8 @@ def check_list(window, row):
         fail("%s reads %r, not %r" % (where, entries[:12], row["entries"][:12]))
     if items.childCount != len(row["entries"]):
         fail("%s says it has %d entries" % (where, items.childCount))
+    if [item.name for item in selected_items(items)] != [row["entries"][0]]:
+        fail("the %s has %r selected before any choice" % (where, [item.name for item in selected_items(items)]))
     field = find(combo, pyatspi.ROLE_TEXT)
     if field is None:
         fail("%s has no edit field" % where)
