@@ -24,7 +24,8 @@
 namespace Controls {
 
 // A label that only shows its caption: plain text, never a link, nothing to
-// click or select. Its text starts at the top-left corner of its box.
+// click or select. Its text starts at the top-left corner of its box. A
+// screen reader hears it as its text, whatever the text becomes.
 inline QLabel *label(const QString &caption, const char *name, QWidget *parent,
                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
@@ -35,7 +36,6 @@ inline QLabel *label(const QString &caption, const char *name, QWidget *parent,
     control->setTextInteractionFlags(Qt::NoTextInteraction);
     control->setAlignment(alignment);
     control->setText(caption);
-    control->setAccessibleName(caption);
     return control;
 }
 
@@ -55,14 +55,13 @@ inline QPushButton *button(const QString &caption, const char *name, QWidget *pa
 }
 
 // A label whose caption wraps at spaces within the label's width. Runs of
-// spaces in a caption lay it out on screen; a screen reader hears it with
-// each run as one space.
+// spaces in a caption lay it out on screen; a screen reader hears the text
+// as it stands.
 inline QLabel *wrappingLabel(QStringView caption, const char *name, QWidget *parent,
                              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
     QLabel *control = label(caption.toString(), name, parent, alignment);
     control->setWordWrap(true);
-    control->setAccessibleName(caption.toString().simplified());
     return control;
 }
 
@@ -84,19 +83,20 @@ inline PickList *pickList(const PhraseTable &table, std::vector<ResultBox *> tar
     return control;
 }
 
-// A one-line box that lookups write into.
-inline ResultLine *resultLine(const QString &accessibleName, bool readOnly, const char *name, QWidget *parent)
+// A one-line box that lookups write into; `purpose` is what a screen reader
+// is told the box is for.
+inline ResultLine *resultLine(const QString &purpose, bool readOnly, const char *name, QWidget *parent)
 {
-    auto *control = new ResultLine(accessibleName, readOnly, parent);
+    auto *control = new ResultLine(purpose, readOnly, parent);
     control->setObjectName(QLatin1String(name));
     return control;
 }
 
 // A multi-line box of plain text.
-inline TextBox *textBox(const QString &accessibleName, TextBox::Lines lines, TextBox::Access access,
+inline TextBox *textBox(const QString &purpose, TextBox::Lines lines, TextBox::Access access,
                         TextBox::ScrollBar scrollBar, const char *name, QWidget *parent)
 {
-    auto *control = new TextBox(accessibleName, lines, access, scrollBar, parent);
+    auto *control = new TextBox(purpose, lines, access, scrollBar, parent);
     control->setObjectName(QLatin1String(name));
     return control;
 }

@@ -2,6 +2,8 @@
 
 #include "InputLimit.h"
 
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 
 PickList::PickList(const PhraseTable &table, std::vector<ResultBox *> targets, const QString &accessibleName,
@@ -14,6 +16,10 @@ PickList::PickList(const PhraseTable &table, std::vector<ResultBox *> targets, c
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setMaxVisibleItems(12);
+    // The entry chosen is the selected item of the list, open or closed, as
+    // a screen reader reads the list: the toolkit selects it only as the
+    // list opens.
+    connect(this, &QComboBox::currentIndexChanged, this, &PickList::selectCurrentEntry);
     addItems(table.entries());
     setEditText(table.initialText().toString());
 
@@ -21,7 +27,7 @@ PickList::PickList(const PhraseTable &table, std::vector<ResultBox *> targets, c
     // that matches the typed text in any letter case, rewrite the text and
     // report it as a choice. Only a choice from the list may do that.
     QLineEdit *field = lineEdit();
-    field->setAccessibleName(accessibleName);
+    field->setAccessibleDescription(accessibleName);
     InputLimit::apply(*field);
     disconnect(field, &QLineEdit::editingFinished, this, nullptr);
     disconnect(field, &QLineEdit::returnPressed, this, nullptr);
@@ -32,4 +38,10 @@ PickList::PickList(const PhraseTable &table, std::vector<ResultBox *> targets, c
 void PickList::click()
 {
     table_.apply(currentText(), targets);
+}
+
+void PickList::selectCurrentEntry(int index)
+{
+    view()->selectionModel()->setCurrentIndex(model()->index(index, modelColumn()),
+                                              QItemSelectionModel::ClearAndSelect);
 }

@@ -27,6 +27,8 @@ public:
     void click();
 
 private:
+    void selectCurrentEntry(int index);
+
     const PhraseTable &table_;
     std::vector<ResultBox *> targets;
 };

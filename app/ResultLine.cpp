@@ -6,10 +6,10 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-ResultLine::ResultLine(const QString &accessibleName, bool readOnly, QWidget *parent)
+ResultLine::ResultLine(const QString &purpose, bool readOnly, QWidget *parent)
     : QLineEdit(parent)
 {
-    setAccessibleName(accessibleName);
+    setAccessibleDescription(purpose);
     setReadOnly(readOnly);
     InputLimit::apply(*this);
     connect(this, &QLineEdit::textChanged, this, &ResultLine::updateToolTip);

@@ -10,10 +10,10 @@
 #include <QTextDocument>
 #include <QTextOption>
 
-TextBox::TextBox(const QString &accessibleName, Lines lines, Access access, ScrollBar scrollBar, QWidget *parent)
+TextBox::TextBox(const QString &purpose, Lines lines, Access access, ScrollBar scrollBar, QWidget *parent)
     : QTextEdit(parent), lines(lines)
 {
-    setAccessibleName(accessibleName);
+    setAccessibleDescription(purpose);
     setAcceptRichText(false);
     setReadOnly(access == Access::ReadOnly);
     if (access == Access::ReadOnly)

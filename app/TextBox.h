@@ -9,6 +9,8 @@
 // fits, a key that does not fit is not taken, and either way the box says so
 // with inputRejected (and the user hears a beep). Pasted lines take the
 // alignment of the line they are pasted into, as typed ones do.
+// A screen reader hears the box as its text, and what the box is for as its
+// description.
 class TextBox : public QTextEdit
 {
     Q_OBJECT
@@ -18,7 +20,7 @@ public:
     enum class Access { ReadOnly, Editable };
     enum class ScrollBar { None, Vertical };
 
-    TextBox(const QString &accessibleName, Lines lines, Access access, ScrollBar scrollBar, QWidget *parent);
+    TextBox(const QString &purpose, Lines lines, Access access, ScrollBar scrollBar, QWidget *parent);
 
     // Replaces the whole text and shows it from its beginning.
     void setText(QStringView text);

@@ -18,9 +18,11 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -43,6 +45,16 @@ QList<QWidget *> controlsOf(QWidget &window)
             controls << control;
     }
     return controls;
+}
+
+// The text a box shows, as one string.
+QString shownText(QWidget &box)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(&box))
+        return line->text();
+    if (auto *edit = qobject_cast<QTextEdit *>(&box))
+        return edit->toPlainText();
+    return {};
 }
 
 QString caption(const QString &text)
@@ -127,9 +139,19 @@ private slots:
                 QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(control);
                 QVERIFY(interface);
                 const QString name = interface->text(QAccessible::Name);
-                QVERIFY2(!name.trimmed().isEmpty(), qPrintable(QStringLiteral("%1 in %2")
-                                                                   .arg(control->objectName(),
-                                                                        window->metaObject()->className())));
+                const QByteArray where = QStringLiteral("%1 %2 in %3")
+                                             .arg(QString::fromLatin1(control->metaObject()->className()),
+                                                  control->objectName(), window->metaObject()->className())
+                                             .toUtf8();
+                if (interface->role() == QAccessible::EditableText) {
+                    // A box is heard as its text; what it is for is its
+                    // description, and no name stands in for its text.
+                    QVERIFY2(name.isEmpty(), where.constData());
+                    QVERIFY2(!interface->text(QAccessible::Description).trimmed().isEmpty(), where.constData());
+                    QCOMPARE(interface->text(QAccessible::Value), shownText(*control));
+                    continue;
+                }
+                QVERIFY2(!name.trimmed().isEmpty(), where.constData());
                 QVERIFY2(!name.contains(QChar(u'&')), qPrintable(name));
             }
         }
@@ -142,7 +164,8 @@ private slots:
         Form1 &main = registry.instance<Form1>();
         QVERIFY(QTest::qWaitForWindowActive(&main));
         QAccessibleInterface *box = QAccessible::queryAccessibleInterface(main.Text1);
-        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Significado"));
+        QCOMPARE(box->text(QAccessible::Name), QString());
+        QCOMPARE(box->text(QAccessible::Description), QStringLiteral("Significado"));
         QCOMPARE(box->text(QAccessible::Value), QStringLiteral("Lua (xavante)"));
         main.Combo1->setFocus();
         QTest::keyClick(main.Combo1, Qt::Key_Down);
@@ -150,6 +173,88 @@ private slots:
         QCOMPARE(box->text(QAccessible::Value), main.Text1->text());
         QCOMPARE(QAccessible::queryAccessibleInterface(main.Combo1)->text(QAccessible::Name),
                  QStringLiteral("Vocabulário A-K"));
+    }
+
+    // A screen reader hears every label as the text it shows, the grammar
+    // heading as the heading of each part in turn.
+    void labelsAreHeardAsShown()
+    {
+        FormRegistry registry;
+        const QList<FormWindow *> windows = everyWindow(registry);
+        registry.show<Form6>();
+        Form6 &grammar = registry.instance<Form6>();
+        QStringList headings;
+        for (int part = 1; part <= 8; ++part) {
+            for (FormWindow *window : windows) {
+                for (QLabel *label : window->findChildren<QLabel *>()) {
+                    if (!label->pixmap().isNull())
+                        continue;
+                    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(label);
+                    QCOMPARE(interface->role(), QAccessible::StaticText);
+                    QCOMPARE(interface->text(QAccessible::Name), label->text());
+                }
+            }
+            headings << QAccessible::queryAccessibleInterface(grammar.Label1)->text(QAccessible::Name);
+            grammar.Command2->click();
+        }
+        QCOMPARE(headings, QStringList({u"FUNDAMENTOS"_qs, u"FUNDAMENTOS"_qs, u"FUNDAMENTOS"_qs, u"PRONOMES"_qs,
+                                        u"VERBOS"_qs, u"VERBOS"_qs, u"PREPOSIÇÕES, CONJUNÇÕES e ADVÉRBIOS"_qs,
+                                        u"PREFIXOS E SUFIXOS"_qs}));
+        QCOMPARE(QAccessible::queryAccessibleInterface(grammar.Label1)->text(QAccessible::Description),
+                 QStringLiteral("Título da parte"));
+    }
+
+    // Every pick list is the toolkit's own combo box to a screen reader, with
+    // a name that says what the list holds and its current text as its value:
+    // its entries in order as the items of a list, the entry chosen selected
+    // and the list's edit field; an action opens the list.
+    void pickListsKeepTheComboBoxInterface()
+    {
+        FormRegistry registry;
+        QList<PickList *> lists;
+        for (FormWindow *window : everyWindow(registry))
+            lists << window->findChildren<PickList *>();
+        QCOMPARE(lists.size(), 8);
+        for (PickList *list : lists) {
+            const QStringList entries = list->table().entries();
+            QAccessibleInterface *combo = QAccessible::queryAccessibleInterface(list);
+            QVERIFY(combo);
+            QCOMPARE(combo->role(), QAccessible::ComboBox);
+            QVERIFY(!list->accessibleName().isEmpty());
+            QCOMPARE(combo->text(QAccessible::Name), list->accessibleName());
+            QCOMPARE(combo->text(QAccessible::Value), entries.first());
+            QVERIFY(combo->actionInterface());
+            QVERIFY(combo->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+
+            QCOMPARE(combo->childCount(), 2);
+            QAccessibleInterface *items = combo->child(0);
+            QCOMPARE(items->role(), QAccessible::List);
+            QCOMPARE(items->parent(), combo);
+            QCOMPARE(items->childCount(), int(entries.size()));
+            for (int i = 0; i < entries.size(); ++i)
+                QCOMPARE(items->child(i)->text(QAccessible::Name), entries.at(i));
+            QAccessibleInterface *field = combo->child(1);
+            QCOMPARE(field->object(), list->lineEdit());
+            QCOMPARE(combo->indexOfChild(field), 1);
+            QVERIFY(items->child(0)->state().selected);
+
+            // A choice by keyboard moves the selection to the entry chosen.
+            QTest::keyClick(list, Qt::Key_Down);
+            QCOMPARE(combo->text(QAccessible::Value), entries.at(1));
+            QCOMPARE(combo->text(QAccessible::Name), list->accessibleName());
+            QVERIFY(!items->child(0)->state().selected);
+            QVERIFY(items->child(1)->state().selected);
+            QCOMPARE(items->indexOfChild(items->child(1)), 1);
+
+            // Typing changes the value, and neither adds an entry nor moves
+            // the selection.
+            list->lineEdit()->selectAll();
+            QTest::keyClicks(list->lineEdit(), QStringLiteral("xyz"));
+            QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+            QCOMPARE(combo->text(QAccessible::Value), QStringLiteral("xyz"));
+            QCOMPARE(items->childCount(), int(entries.size()));
+            QVERIFY(items->child(1)->state().selected);
+        }
     }
 
     // Every caption that does not wrap fits its control in the control's

@@ -12,6 +12,7 @@
 #include "../windows/Form9.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -745,8 +746,12 @@ private slots:
                                             : static_cast<FormWindow *>(&registry->instance<Form12>());
         int checked = 0;
         for (QWidget *control : w->client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
-            QVERIFY2(!control->objectName().isEmpty(), qPrintable(control->accessibleName()));
+            // A screen reader hears every control as something: a caption or
+            // a list by its name, a box by what it is for.
+            QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(control);
+            QVERIFY2(!heard->text(QAccessible::Name).isEmpty() || !heard->text(QAccessible::Description).isEmpty(),
+                     qPrintable(control->objectName()));
+            QVERIFY2(!control->objectName().isEmpty(), qPrintable(heard->text(QAccessible::Name)));
             QString caption;
             int room = control->width();
             QStyle *style = control->style();

@@ -14,6 +14,7 @@
 #include "../windows/Form5.h"
 #include "../windows/HomePageNotice.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -407,7 +408,8 @@ private slots:
             QCOMPARE(button->text(), caption);
         }
         const QString shown = withoutMnemonic(caption);
-        QCOMPARE(widget->accessibleName(), shown);
+        // A screen reader hears the caption as it is shown.
+        QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), shown);
         // Nothing is clipped: the caption fits its control, which fits the
         // client area.
         const QFontMetrics metrics(widget->font());

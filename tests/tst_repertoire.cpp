@@ -44,13 +44,13 @@ QString firstOutside(const QString &text)
     return QString();
 }
 
-// Every text a window shows: title, captions, tool tips, accessible names,
-// box contents and list entries.
+// Every text a window shows: title, captions, tool tips, accessible names
+// and descriptions, box contents and list entries.
 QStringList textsOf(QWidget &window)
 {
     QStringList texts{window.windowTitle(), window.accessibleName()};
     for (QWidget *w : window.findChildren<QWidget *>()) {
-        texts << w->toolTip() << w->accessibleName();
+        texts << w->toolTip() << w->accessibleName() << w->accessibleDescription();
         if (auto *label = qobject_cast<QLabel *>(w))
             texts << label->text();
         if (auto *button = qobject_cast<QAbstractButton *>(w))

@@ -117,7 +117,7 @@ Form6::Form6(FormRegistry &owner)
     Command3->setToolTip(tr("OK"));
 
     Label1 = Controls::label(QStringLiteral("FUNDAMENTOS"), "Label1", area, Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setAccessibleName(tr("Título da parte"));
+    Label1->setAccessibleDescription(tr("Título da parte"));
 
     Text1 = Controls::textBox(tr("Texto da parte"), TextBox::Lines::Left, TextBox::Access::ReadOnly,
                               TextBox::ScrollBar::Vertical, "Text1", area);
