@@ -95,6 +95,15 @@ inline const std::array<Window, 10> everyWindow{
     Window::of<Form5>(), Window::of<Form6>(), Window::of<Form7>(), Window::of<Form8>(),
     Window::of<Form9>(), Window::of<Form12>()};
 
+// The instance of every window, created hidden where there is none yet.
+inline QList<FormWindow *> everyInstance(FormRegistry &registry)
+{
+    QList<FormWindow *> instances;
+    for (const Window &window : everyWindow)
+        instances << window.instance(registry);
+    return instances;
+}
+
 // The grammar course's companion windows: examples, conjugation,
 // prepositions, prefixes and suffixes.
 inline const std::array<Window, 4> companions{Window::of<Form7>(), Window::of<Form8>(), Window::of<Form9>(),
