@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Expected.h"
+
 #include "../app/FormRegistry.h"
 #include "../app/Module1.h"
 #include "../app/PickList.h"
@@ -114,6 +116,16 @@ inline std::array<QRadioButton *, 8> partOptions(const Form6 &grammar)
 {
     return {grammar.Option1, grammar.Option2, grammar.Option3, grammar.Option4,
             grammar.Option5, grammar.Option6, grammar.Option7, grammar.Option8};
+}
+
+// Applies part k of the grammar course with a click on its button, as the
+// mouse does whether or not the window is active.
+inline void choosePart(Form6 &grammar, int k)
+{
+    QRadioButton *option = partOptions(grammar)[size_t(k - 1)];
+    QTest::mouseClick(option, Qt::LeftButton);
+    QVERIFY(option->isChecked());
+    QCOMPARE(grammar.Label1->text(), QString::fromUtf16(Expected::grammarParts[k - 1].heading));
 }
 
 // A fresh set of windows for one test function, with the window F shown and

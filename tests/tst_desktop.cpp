@@ -118,12 +118,11 @@ private slots:
         registry.show<Form6>();
         Form6 &grammar = registry.instance<Form6>();
         for (int part = 1; part <= 8; ++part) {
+            CHECK(TestSupport::choosePart(grammar, part));
             for (FormWindow *window : windows) {
                 for (QWidget *control : controlsOf(*window))
                     CHECK(TestSupport::verifyCaptionFits(*control));
             }
-            QTest::keyClick(&grammar, Qt::Key_P, Qt::AltModifier);
-            QTest::qWait(150);
         }
     }
 };

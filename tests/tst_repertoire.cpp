@@ -87,11 +87,10 @@ private slots:
         // The grammar course's texts show only as its parts are applied.
         registry.show<Form6>();
         QStringList texts{QString::fromUtf8(homePageAddress)};
-        for (int part = 0; part < 8; ++part) {
+        for (int part = 1; part <= 8; ++part) {
+            CHECK(TestSupport::choosePart(registry.instance<Form6>(), part));
             for (FormWindow *window : windows)
                 texts << textsOf(*window);
-            QTest::keyClick(&registry.instance<Form6>(), Qt::Key_P, Qt::AltModifier);
-            QTest::qWait(150);
         }
         for (const QString &text : texts) {
             const QString outside = firstOutside(text);
