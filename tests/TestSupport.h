@@ -106,8 +106,9 @@ inline QList<FormWindow *> everyInstance(FormRegistry &registry)
     return instances;
 }
 
-// The grammar course's companion windows: examples, conjugation,
-// prepositions, prefixes and suffixes.
+// The grammar course's companion windows in the order the course reaches
+// them: the composition examples, the conjugation, the prepositions lookup,
+// the prefixes and suffixes lookup.
 inline const std::array<Window, 4> companions{Window::of<Form7>(), Window::of<Form8>(), Window::of<Form9>(),
                                               Window::of<Form12>()};
 
