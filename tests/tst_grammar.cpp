@@ -12,7 +12,6 @@
 #include "../windows/Form8.h"
 #include "../windows/Form9.h"
 
-#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

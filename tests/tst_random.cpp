@@ -7,7 +7,6 @@
 #include "../app/ResultLine.h"
 #include "../app/TextBox.h"
 
-#include <QAbstractItemView>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
