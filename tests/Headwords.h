@@ -1,6 +1,6 @@
 #pragma once
 
-// The headwordsAK headwords as published, in list order.
+// The headwords of the A-K vocabulary as published, in list order.
 inline const char16_t *const headwordsAK[] = {
     u"Aamo", u"Aaní", u"Aaru", u"Abá", u"Abaçaí", u"Abacataia", u"Abacatuaia", u"Abacatuia", u"Abaetê",
     u"Abaetetuba", u"Abaité", u"Abanã", u"Abanheém", u"Abanheenga", u"Abapy", u"Abaré", u"Abaquar",
@@ -37,7 +37,7 @@ inline const char16_t *const headwordsAK[] = {
     u"Kê", u"Kéra", u"Kisé", u"Kuíka", u"Kurumí", u"Kurumim",
 };
 
-// The headwordsLZ headwords as published, in list order.
+// The headwords of the L-Z vocabulary as published, in list order.
 inline const char16_t *const headwordsLZ[] = {
     u"Laurare", u"Lauré", u"Mairá", u"Mairarê", u"Mahy", u"Mandioca", u"Maní", u"Manioca", u"Maniua",
     u"Maniva", u"Maracá", u"Massau", u"Mbaê", u"Mbaracá", u"Mbeb", u"Mbeba", u"Mbiú", u"Mboé", u"Me",

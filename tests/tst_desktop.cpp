@@ -1,20 +1,12 @@
+#include "Expected.h"
 #include "TestMain.h"
+#include "TestSupport.h"
 
 #include "../app/FormRegistry.h"
 #include "../app/PickList.h"
 #include "../app/ProgramIcon.h"
 #include "../app/ResultLine.h"
 #include "../app/TextBox.h"
-#include "../windows/Form1.h"
-#include "../windows/Form12.h"
-#include "../windows/Form2.h"
-#include "../windows/Form3.h"
-#include "../windows/Form4.h"
-#include "../windows/Form5.h"
-#include "../windows/Form6.h"
-#include "../windows/Form7.h"
-#include "../windows/Form8.h"
-#include "../windows/Form9.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -27,14 +19,6 @@
 #include <QTextDocument>
 
 namespace {
-
-QList<FormWindow *> everyWindow(FormRegistry &registry)
-{
-    return {&registry.instance<Form1>(), &registry.instance<Form2>(),  &registry.instance<Form3>(),
-            &registry.instance<Form4>(), &registry.instance<Form5>(),  &registry.instance<Form6>(),
-            &registry.instance<Form7>(), &registry.instance<Form8>(),  &registry.instance<Form9>(),
-            &registry.instance<Form12>()};
-}
 
 // The controls of a window itself, not of the pop-up lists it owns.
 QList<QWidget *> controlsOf(QWidget &window)
@@ -55,29 +39,6 @@ QString shownText(QWidget &box)
     if (auto *edit = qobject_cast<QTextEdit *>(&box))
         return edit->toPlainText();
     return {};
-}
-
-QString caption(const QString &text)
-{
-    QString shown = text;
-    shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    shown.remove(QChar(u'&'));
-    shown.replace(QChar(u'\x01'), QChar(u'&'));
-    return shown;
-}
-
-// The room a control gives its caption, by its own style.
-QRect captionRoom(QWidget &control)
-{
-    if (auto *button = qobject_cast<QAbstractButton *>(&control)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const QStyle::SubElement element =
-            qobject_cast<QRadioButton *>(button) ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents;
-        return button->style()->subElementRect(element, &option, button);
-    }
-    return control.contentsRect();
 }
 
 } // namespace
@@ -129,7 +90,7 @@ private slots:
     void everyFocusableControlHasAName()
     {
         FormRegistry registry;
-        for (FormWindow *window : everyWindow(registry)) {
+        for (FormWindow *window : TestSupport::everyInstance(registry)) {
             QAccessibleInterface *windowInterface = QAccessible::queryAccessibleInterface(window);
             QVERIFY(windowInterface);
             QVERIFY2(!windowInterface->text(QAccessible::Name).isEmpty(), window->metaObject()->className());
@@ -166,10 +127,10 @@ private slots:
         QAccessibleInterface *box = QAccessible::queryAccessibleInterface(main.Text1);
         QCOMPARE(box->text(QAccessible::Name), QString());
         QCOMPARE(box->text(QAccessible::Description), QStringLiteral("Significado"));
-        QCOMPARE(box->text(QAccessible::Value), QStringLiteral("Lua (xavante)"));
+        QCOMPARE(box->text(QAccessible::Value), Expected::startMeaning);
         main.Combo1->setFocus();
         QTest::keyClick(main.Combo1, Qt::Key_Down);
-        QVERIFY(main.Text1->text() != QStringLiteral("Lua (xavante)"));
+        QVERIFY(main.Text1->text() != Expected::startMeaning);
         QCOMPARE(box->text(QAccessible::Value), main.Text1->text());
         QCOMPARE(QAccessible::queryAccessibleInterface(main.Combo1)->text(QAccessible::Name),
                  QStringLiteral("Vocabulário A-K"));
@@ -180,7 +141,7 @@ private slots:
     void labelsAreHeardAsShown()
     {
         FormRegistry registry;
-        const QList<FormWindow *> windows = everyWindow(registry);
+        const QList<FormWindow *> windows = TestSupport::everyInstance(registry);
         registry.show<Form6>();
         Form6 &grammar = registry.instance<Form6>();
         QStringList headings;
@@ -212,7 +173,7 @@ private slots:
     {
         FormRegistry registry;
         QList<PickList *> lists;
-        for (FormWindow *window : everyWindow(registry))
+        for (FormWindow *window : TestSupport::everyInstance(registry))
             lists << window->findChildren<PickList *>();
         QCOMPARE(lists.size(), 8);
         for (PickList *list : lists) {
@@ -262,31 +223,15 @@ private slots:
     void noCaptionIsCut()
     {
         FormRegistry registry;
-        const QList<FormWindow *> windows = everyWindow(registry);
+        const QList<FormWindow *> windows = TestSupport::everyInstance(registry);
         registry.show<Form6>();
         Form6 &grammar = registry.instance<Form6>();
         for (int part = 1; part <= 8; ++part) {
+            CHECK(TestSupport::choosePart(grammar, part));
             for (FormWindow *window : windows) {
-                for (QWidget *control : controlsOf(*window)) {
-                    QString text;
-                    if (auto *button = qobject_cast<QAbstractButton *>(control))
-                        text = caption(button->text());
-                    else if (auto *label = qobject_cast<QLabel *>(control); label && !label->wordWrap())
-                        text = label->text();
-                    if (text.isEmpty())
-                        continue;
-                    const QFontMetrics metrics(control->font());
-                    const QRect room = captionRoom(*control);
-                    const QString where = QStringLiteral("\"%1\" in %2: %3 of %4 pixels")
-                                              .arg(text, window->metaObject()->className())
-                                              .arg(metrics.horizontalAdvance(text))
-                                              .arg(room.width());
-                    QVERIFY2(metrics.horizontalAdvance(text) <= room.width(), qPrintable(where));
-                    QVERIFY2(metrics.height() <= control->height(), qPrintable(where));
-                }
+                for (QWidget *control : controlsOf(*window))
+                    CHECK(TestSupport::verifyCaptionFits(*control));
             }
-            QTest::keyClick(&grammar, Qt::Key_P, Qt::AltModifier);
-            QTest::qWait(150);
         }
     }
 };

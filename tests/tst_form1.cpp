@@ -1,15 +1,10 @@
+#include "Expected.h"
 #include "TestMain.h"
 #include "TestSupport.h"
 
 #include "../app/FormRegistry.h"
 #include "../app/PickList.h"
 #include "../app/ResultLine.h"
-#include "../windows/Form1.h"
-#include "../windows/Form2.h"
-#include "../windows/Form3.h"
-#include "../windows/Form4.h"
-#include "../windows/Form5.h"
-#include "../windows/Form6.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -19,6 +14,11 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTimer>
+
+using Expected::mainListStarts;
+using Expected::startMeaning;
+using TestSupport::chooseByMouse;
+using TestSupport::Window;
 
 // The main window driven as a user drives it: real key and mouse events.
 class TestForm1 : public QObject
@@ -35,10 +35,8 @@ class TestForm1 : public QObject
 
     static void type(const QString &text) { TestSupport::type(QApplication::focusWidget(), text); }
 
-    static void chooseByMouse(PickList *list, int index) { TestSupport::chooseByMouse(list, index); }
-
 private slots:
-    void init() { QVERIFY((w = TestSupport::startWith<Form1>(registry))); }
+    void init() { TestSupport::startWith(registry, w); }
 
     void cleanup()
     {
@@ -52,10 +50,10 @@ private slots:
         QVERIFY(!w->Option1->isChecked() && !w->Option2->isChecked() && !w->Option3->isChecked());
         QVERIFY(w->Combo1->isVisible());
         QVERIFY(!w->Combo2->isVisible() && !w->Combo3->isVisible());
-        QCOMPARE(w->Combo1->currentText(), QStringLiteral("Aamo"));
-        QCOMPARE(w->Combo2->currentText(), QStringLiteral("Laurare"));
-        QCOMPARE(w->Combo3->currentText(), QStringLiteral("1"));
-        QCOMPARE(w->Text1->text(), QStringLiteral("Lua (xavante)"));
+        QCOMPARE(w->Combo1->currentText(), mainListStarts[0]);
+        QCOMPARE(w->Combo2->currentText(), mainListStarts[1]);
+        QCOMPARE(w->Combo3->currentText(), mainListStarts[2]);
+        QCOMPARE(w->Text1->text(), startMeaning);
         QVERIFY(w->Text1->isReadOnly());
         QTRY_COMPARE(QApplication::focusWidget(), w->Combo1);
         QCOMPARE(w->Combo3->count(), 10);
@@ -118,7 +116,7 @@ private slots:
     {
         key(Qt::Key_N, Qt::AltModifier);
         QTRY_VERIFY(w->Combo3->isVisible());
-        chooseByMouse(w->Combo3, 5);
+        CHECK(chooseByMouse(w->Combo3, 5));
         QCOMPARE(w->Combo3->currentText(), QStringLiteral("10"));
         QCOMPARE(w->Text1->text(), QStringLiteral("mocõi pó (um par de mãos)"));
 
@@ -134,15 +132,15 @@ private slots:
 
     void choosingTheSameEntryWritesAgain()
     {
-        chooseByMouse(w->Combo1, 0);
+        CHECK(chooseByMouse(w->Combo1, 0));
         QCOMPARE(w->Text1->text(), QStringLiteral("Lua (Xavante)"));
         key(Qt::Key_N, Qt::AltModifier);
         QTRY_COMPARE(w->Text1->text(), QStringLiteral("ojepé iepé (ele sozinho)"));
-        chooseByMouse(w->Combo3, 0);
+        CHECK(chooseByMouse(w->Combo3, 0));
         QCOMPARE(w->Text1->text(), QStringLiteral("ojepé iepé (ele sozinho)"));
         key(Qt::Key_K, Qt::AltModifier);
         QTRY_COMPARE(w->Text1->text(), QStringLiteral("Lua (Xavante)"));
-        chooseByMouse(w->Combo1, 0);
+        CHECK(chooseByMouse(w->Combo1, 0));
         QCOMPARE(w->Text1->text(), QStringLiteral("Lua (Xavante)"));
     }
 
@@ -176,7 +174,7 @@ private slots:
             key(Qt::Key_Return);
         }
         QCOMPARE(w->Combo1->currentText(), typed);
-        QCOMPARE(w->Text1->text(), QStringLiteral("Lua (xavante)"));
+        QCOMPARE(w->Text1->text(), startMeaning);
         QCOMPARE(w->Combo1->count(), VocabularyAK.entries().size());
     }
 
@@ -190,7 +188,7 @@ private slots:
         field->insert(pasted);
         key(Qt::Key_Return);
         QCOMPARE(field->text(), pasted);
-        QCOMPARE(w->Text1->text(), QStringLiteral("Lua (xavante)"));
+        QCOMPARE(w->Text1->text(), startMeaning);
         QCOMPARE(w->Combo1->count(), VocabularyAK.entries().size());
     }
 
@@ -218,9 +216,9 @@ private slots:
             QCOMPARE(lists[i]->isVisible(), i == option);
             QCOMPARE(options[i]->isChecked(), i == option);
         }
-        QCOMPARE(w->Combo1->currentText(), QStringLiteral("Aamo"));
-        QCOMPARE(w->Combo2->currentText(), QStringLiteral("Laurare"));
-        QCOMPARE(w->Combo3->currentText(), QStringLiteral("1"));
+        QCOMPARE(w->Combo1->currentText(), mainListStarts[0]);
+        QCOMPARE(w->Combo2->currentText(), mainListStarts[1]);
+        QCOMPARE(w->Combo3->currentText(), mainListStarts[2]);
     }
 
     void tabbingOntoAnOptionSelectsIt()
@@ -240,7 +238,7 @@ private slots:
     {
         key(Qt::Key_N, Qt::AltModifier);
         QTRY_VERIFY(w->Combo3->isVisible());
-        chooseByMouse(w->Combo3, 5);
+        CHECK(chooseByMouse(w->Combo3, 5));
         key(Qt::Key_K, Qt::AltModifier);
         QTRY_VERIFY(w->Combo1->isVisible());
         key(Qt::Key_N, Qt::AltModifier);
@@ -254,7 +252,7 @@ private slots:
         w->Text1->setFocus();
         QTest::keyClicks(w->Text1, "xyz");
         key(Qt::Key_Backspace);
-        QCOMPARE(w->Text1->text(), QStringLiteral("Lua (xavante)"));
+        QCOMPARE(w->Text1->text(), startMeaning);
     }
 
     void longTextShowsItsBeginning()
@@ -268,22 +266,20 @@ private slots:
     void shortcutsFromTheListField_data()
     {
         QTest::addColumn<int>("letter");
-        QTest::addColumn<QString>("opened");
-        QTest::newRow("Ctrl+S") << int(Qt::Key_S) << "Form2";
-        QTest::newRow("Ctrl+U") << int(Qt::Key_U) << "Form3";
-        QTest::newRow("Ctrl+O") << int(Qt::Key_O) << "Form4";
+        QTest::addColumn<Window>("opened");
+        QTest::newRow("Ctrl+S") << int(Qt::Key_S) << Window::of<Form2>();
+        QTest::newRow("Ctrl+U") << int(Qt::Key_U) << Window::of<Form3>();
+        QTest::newRow("Ctrl+O") << int(Qt::Key_O) << Window::of<Form4>();
     }
 
     void shortcutsFromTheListField()
     {
         QFETCH(int, letter);
-        QFETCH(QString, opened);
+        QFETCH(Window, opened);
         QTRY_COMPARE(QApplication::focusWidget(), w->Combo1);
         QTest::keyClicks(QApplication::focusWidget(), "abc");
         key(Qt::Key(letter), Qt::ControlModifier);
-        FormWindow *window = opened == "Form2"   ? static_cast<FormWindow *>(registry->existing<Form2>())
-                             : opened == "Form3" ? static_cast<FormWindow *>(registry->existing<Form3>())
-                                                 : static_cast<FormWindow *>(registry->existing<Form4>());
+        const FormWindow *window = opened.existing(*registry);
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QCOMPARE(w->Combo1->currentText(), QStringLiteral("Aamoabc"));
@@ -323,7 +319,7 @@ private slots:
         QVERIFY(!text.contains('\n'));
         QCOMPARE(buttons, 1);
         QVERIFY(!mainTookInput);
-        QCOMPARE(w->Text1->text(), QStringLiteral("Lua (xavante)"));
+        QCOMPARE(w->Text1->text(), startMeaning);
     }
 
     // Dictionary lookups by keyboard: the arrow keys on the closed list walk
@@ -387,7 +383,7 @@ private slots:
     {
         key(Qt::Key_L, Qt::AltModifier);
         QTRY_VERIFY(w->Combo2->isVisible());
-        chooseByMouse(w->Combo2, w->Combo2->findText(QStringLiteral("Mandioca")));
+        CHECK(chooseByMouse(w->Combo2, w->Combo2->findText(QStringLiteral("Mandioca"))));
         QCOMPARE(w->Text1->text(), QStringLiteral("Aipim, macaxeira. (v.) Manioca"));
         key(Qt::Key_K, Qt::AltModifier);
         QTRY_VERIFY(w->Combo1->isVisible());

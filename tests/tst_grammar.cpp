@@ -1,3 +1,4 @@
+#include "Expected.h"
 #include "TestMain.h"
 #include "TestSupport.h"
 
@@ -18,25 +19,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSet>
-#include <QStyle>
 #include <QTextBlock>
 #include <QTextLayout>
 
-// Runs a checking helper and ends the test at its first failure.
-#define CHECK(call)                                                                                        \
-    do {                                                                                                   \
-        call;                                                                                              \
-        if (QTest::currentTestFailed())                                                                    \
-            return;                                                                                        \
-    } while (false)
+using Expected::particleBoxes;
+using Expected::portugueseColumn;
+using Expected::tupiColumn;
+using TestSupport::activate;
+using TestSupport::chooseByMouse;
+using TestSupport::companions;
+using TestSupport::Window;
 
 namespace {
-
-const QString portugueseColumn = QStringLiteral(
-    "Em Português\r\n\r\nEu mato\r\nTu matas\r\nEle mata\r\nNós matamos\r\nVós matais\r\nEles matam\r\n");
-const QString tupiColumn = QStringLiteral(
-    "Em Tupi\r\n\r\nXe   a-jucá\r\nNde   re-jucá\r\nI   o-jucá\r\nOre   ore-jucá\r\nPe   pe-jucá\r\nI   o-jucá\r\n");
 
 // The lines a word-wrapping label makes of its caption: its own font, its
 // own width, breaks at spaces (runs of spaces hang at the end of a line).
@@ -57,11 +51,6 @@ QStringList wrappedLines(const QLabel *label)
     return lines;
 }
 
-QString withoutMnemonic(QString caption)
-{
-    return caption.remove(u'&');
-}
-
 } // namespace
 
 // The grammar course and its four companion windows, driven through real key
@@ -76,25 +65,13 @@ class TestGrammar : public QObject
     // Alt+key, delivered where the keyboard is.
     static void alt(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier); }
 
-    static void activate(QWidget *window) { TestSupport::activate(window); }
-
-    static void chooseByMouse(PickList *list, int index)
-    {
-        CHECK(activate(list->window()));
-        TestSupport::chooseByMouse(list, index);
-    }
-
-    QRadioButton *part(int k) const
-    {
-        return QList<QRadioButton *>{g->Option1, g->Option2, g->Option3, g->Option4,
-                                     g->Option5, g->Option6, g->Option7, g->Option8}[k - 1];
-    }
-
+    // The part whose button is checked; 0 for none, -1 for more than one.
     int selectedPart() const
     {
-        int selected = 0;
-        for (int k = 1; k <= 8; ++k) {
-            if (part(k)->isChecked())
+        int selected = 0, k = 0;
+        for (const QRadioButton *option : TestSupport::partOptions(*g)) {
+            ++k;
+            if (option->isChecked())
                 selected = selected ? -1 : k;
         }
         return selected;
@@ -111,24 +88,23 @@ class TestGrammar : public QObject
         QTRY_COMPARE(selectedPart(), expectedPart);
     }
 
+    // The companions that are up, by class name.
     QStringList visibleCompanions() const
     {
         QStringList shown;
-        const auto add = [&shown](const FormWindow *window, const char *name) {
-            if (window && window->isVisible())
-                shown << QLatin1String(name);
-        };
-        add(registry->existing<Form7>(), "Form7");
-        add(registry->existing<Form8>(), "Form8");
-        add(registry->existing<Form9>(), "Form9");
-        add(registry->existing<Form12>(), "Form12");
+        for (const Window &companion : companions) {
+            if (const FormWindow *window = companion.existing(*registry); window && window->isVisible())
+                shown << companion.name();
+        }
         return shown;
     }
 
     QList<FormWindow *> companionInstances() const
     {
-        return {registry->existing<Form7>(), registry->existing<Form8>(), registry->existing<Form9>(),
-                registry->existing<Form12>()};
+        QList<FormWindow *> instances;
+        for (const Window &companion : companions)
+            instances << companion.existing(*registry);
+        return instances;
     }
 
     static void partColumns()
@@ -139,15 +115,13 @@ class TestGrammar : public QObject
         QTest::addColumn<bool>("next");
         QTest::addColumn<QString>("companion");
         QTest::addColumn<QString>("beginning");
-        QTest::newRow("1") << 1 << "FUNDAMENTOS" << false << true << "" << "A maioria das palavras tupis";
-        QTest::newRow("2") << 2 << "FUNDAMENTOS" << true << true << "" << "A infinidade de nomes tupis";
-        QTest::newRow("3") << 3 << "FUNDAMENTOS" << true << true << "Form7" << "As regras para você construir";
-        QTest::newRow("4") << 4 << "PRONOMES" << true << true << "" << "Os pronomes pessoais";
-        QTest::newRow("5") << 5 << "VERBOS" << true << true << "Form8" << "1. Em tupi, os verbos";
-        QTest::newRow("6") << 6 << "VERBOS" << true << true << "" << "Em geral,a voz do verbo";
-        QTest::newRow("7") << 7 << "PREPOSIÇÕES, CONJUNÇÕES e ADVÉRBIOS" << true << true << "Form9"
-                           << "PREPOSIÇÕES: As preposições";
-        QTest::newRow("8") << 8 << "PREFIXOS E SUFIXOS" << true << false << "Form12" << "";
+        int k = 0;
+        for (const Expected::GrammarPart &part : Expected::grammarParts) {
+            ++k;
+            QTest::addRow("%d", k) << k << QString::fromUtf16(part.heading) << part.previous << part.next
+                                   << (part.companion < 0 ? QString() : companions[size_t(part.companion)].name())
+                                   << QString::fromUtf16(part.beginning);
+        }
     }
 
     void expectPart()
@@ -160,7 +134,7 @@ class TestGrammar : public QObject
         QFETCH(QString, beginning);
         QCOMPARE(selectedPart(), k);
         QCOMPARE(g->Label1->text(), heading);
-        QVERIFY(QFontMetrics(g->Label1->font()).horizontalAdvance(heading) <= g->Label1->width());
+        CHECK(TestSupport::verifyCaptionFits(*g->Label1));
         QCOMPARE(g->Command1->isEnabled(), previous);
         QCOMPARE(g->Command2->isEnabled(), next);
         QCOMPARE(visibleCompanions(), companion.isEmpty() ? QStringList{} : QStringList{companion});
@@ -172,7 +146,7 @@ class TestGrammar : public QObject
     }
 
 private slots:
-    void init() { QVERIFY((g = TestSupport::startWith<Form6>(registry))); }
+    void init() { TestSupport::startWith(registry, g); }
 
     void cleanup()
     {
@@ -370,8 +344,8 @@ private slots:
         CHECK(step(Qt::Key_7, 7));
         QVERIFY(fresh->isVisible());
         QCOMPARE(fresh->Combo3->currentText(), QStringLiteral("Ecatú"));
-        QCOMPARE(fresh->Text5->text(), QStringLiteral("Se, como, porque, quando"));
-        QCOMPARE(fresh->Text6->text(), QStringLiteral("Bem"));
+        QCOMPARE(fresh->Text5->text(), particleBoxes[1]);
+        QCOMPARE(fresh->Text6->text(), particleBoxes[2]);
     }
 
     void examplesWindow()
@@ -506,9 +480,8 @@ private slots:
         QCOMPARE(lookups.Combo1->currentText(), QStringLiteral("Mo, Bo"));
         QCOMPARE(lookups.Combo2->currentText(), QStringLiteral("Saê, Reme, Mahy"));
         QCOMPARE(lookups.Combo3->currentText(), QStringLiteral("Ecatú"));
-        QCOMPARE(lookups.Text2->text(), QStringLiteral("Por, pelo, pela"));
-        QCOMPARE(lookups.Text5->text(), QStringLiteral("Se, como, porque, quando"));
-        QCOMPARE(lookups.Text6->text(), QStringLiteral("Bem"));
+        QCOMPARE((QStringList{lookups.Text2->text(), lookups.Text5->text(), lookups.Text6->text()}),
+                 QStringList(particleBoxes.begin(), particleBoxes.end()));
         QVERIFY(lookups.Text2->isReadOnly());
         QVERIFY(!lookups.Text5->isReadOnly() && !lookups.Text6->isReadOnly());
         QStringList captions;
@@ -524,7 +497,7 @@ private slots:
         CHECK(activate(&lookups));
         QTest::mouseClick(lookups.Text2, Qt::LeftButton);
         QTest::keyClicks(lookups.Text2, "xyz");
-        QCOMPARE(lookups.Text2->text(), QStringLiteral("Por, pelo, pela"));
+        QCOMPARE(lookups.Text2->text(), particleBoxes[0]);
     }
 
     void prepositionsLookups_data()
@@ -553,7 +526,7 @@ private slots:
         Form9 &lookups = registry->instance<Form9>();
         const QList<PickList *> lists{lookups.Combo1, lookups.Combo2, lookups.Combo3};
         const QList<ResultLine *> boxes{lookups.Text2, lookups.Text5, lookups.Text6};
-        QStringList expected{"Por, pelo, pela", "Se, como, porque, quando", "Bem"};
+        QStringList expected(particleBoxes.begin(), particleBoxes.end());
         expected[list - 1] = meaning;
         CHECK(chooseByMouse(lists[list - 1], index));
         QCOMPARE(lists[list - 1]->currentText(), key);
@@ -571,7 +544,7 @@ private slots:
         QTest::keyClick(lookups.Combo3->lineEdit(), Qt::Key_Return);
         QTest::mouseClick(lookups.Text6, Qt::LeftButton);
         QCOMPARE(lookups.Combo3->currentText(), QStringLiteral("Cori coeme"));
-        QCOMPARE(lookups.Text6->text(), QStringLiteral("Bem"));
+        QCOMPARE(lookups.Text6->text(), particleBoxes[2]);
         QCOMPARE(lookups.Combo3->count(), 17);
         // What the user typed into an editable box stays until a choice.
         QTest::keyClicks(lookups.Text6, " demais");
@@ -656,7 +629,7 @@ private slots:
     {
         registry->show<Form12>();
         Form12 &affixes = registry->instance<Form12>();
-        chooseByMouse(affixes.Combo1, 4); // Je
+        CHECK(chooseByMouse(affixes.Combo1, 4)); // Je
         QTest::mouseClick(affixes.Combo1->lineEdit(), Qt::LeftButton);
         QTest::keyClick(affixes.Combo1->lineEdit(), Qt::Key_End);
         QTest::keyClicks(affixes.Combo1->lineEdit(), "x");
@@ -669,58 +642,29 @@ private slots:
         QVERIFY(!affixes.Text2->isVisible() && !affixes.Text3->isVisible() && !affixes.Text4->isVisible());
     }
 
+    // Each list shows its table's entries in order, opening at the first;
+    // what the tables hold is tst_phrases's.
     void tables_data()
     {
-        QTest::addColumn<QString>("list"); // window and list bound to the table
         QTest::addColumn<const PhraseTable *>("table");
-        QTest::addColumn<int>("count");
-        QTest::addColumn<int>("switched");
-        QTest::addColumn<QString>("lastKey");
-        QTest::addColumn<QString>("lastText");
-        QTest::newRow("Prepositions") << "Form9.Combo1" << &Prepositions << 11 << 0 << "Riré, Roiré, Ré, Iré"
-                                      << "Depois de, em seguida";
-        QTest::newRow("Conjunctions") << "Form9.Combo2" << &Conjunctions << 6 << 0 << "Anhê" << "Pois, assim é";
-        QTest::newRow("Adverbs") << "Form9.Combo3" << &Adverbs << 17 << 0 << "Nhum" << "Só";
-        QTest::newRow("Prefixes") << "Form12.Combo1" << &Prefixes << 10 << 3 << "Mbi"
-                                  << "Ú = Comer; Mbiú = Comido";
-        QTest::newRow("Suffixes") << "Form12.Combo2" << &Suffixes << 7 << 3 << "Eyma"
-                                  << "Poranga = Belo; Porangueyma = Não belo, feio";
+        QTest::addColumn<Window>("window");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("Prepositions") << &Prepositions << Window::of<Form9>() << "Combo1";
+        QTest::newRow("Conjunctions") << &Conjunctions << Window::of<Form9>() << "Combo2";
+        QTest::newRow("Adverbs") << &Adverbs << Window::of<Form9>() << "Combo3";
+        QTest::newRow("Prefixes") << &Prefixes << Window::of<Form12>() << "Combo1";
+        QTest::newRow("Suffixes") << &Suffixes << Window::of<Form12>() << "Combo2";
     }
 
     void tables()
     {
-        QFETCH(QString, list);
         QFETCH(const PhraseTable *, table);
-        QFETCH(int, count);
-        QFETCH(int, switched);
-        QFETCH(QString, lastKey);
-        QFETCH(QString, lastText);
-        QCOMPARE(int(table->rules.size()), count);
-        QCOMPARE(table->switchedCount, switched);
-        QCOMPARE(table->targetCount, switched ? 4 : 1);
-        QCOMPARE(table->rules.back().key.toString(), lastKey);
-        QCOMPARE(table->rules.back().texts[0].toString(), lastText);
-        const QStringList keys = table->entries();
-        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
-        for (const PhraseRule &rule : table->rules) {
-            const QString key = rule.key.toString();
-            QVERIFY2(rule.textCount >= 1 && rule.textCount <= table->targetCount, qPrintable(key));
-            // The first box is always written; a switched box is shown
-            // exactly when the rule writes it.
-            for (int s = 0; s < switched; ++s)
-                QVERIFY2(rule.visibility[size_t(s)] == (1 + s < rule.textCount), qPrintable(key));
-            for (QStringView text : rule.writtenTexts()) {
-                QVERIFY2(!text.isEmpty(), qPrintable(key));
-                if (switched)
-                    QVERIFY2(text.count(u" = ") == 2 && text.count(u"; ") == 1, qPrintable(text.toString()));
-            }
-        }
-        const PickList *bound = list == "Form9.Combo1"   ? registry->instance<Form9>().Combo1
-                                : list == "Form9.Combo2" ? registry->instance<Form9>().Combo2
-                                : list == "Form9.Combo3" ? registry->instance<Form9>().Combo3
-                                : list == "Form12.Combo1" ? registry->instance<Form12>().Combo1
-                                                          : registry->instance<Form12>().Combo2;
+        QFETCH(Window, window);
+        QFETCH(QString, list);
+        const PickList *bound = window.instance(*registry)->findChild<PickList *>(list);
+        QVERIFY(bound);
         QCOMPARE(&bound->table(), table);
+        const QStringList keys = table->entries();
         QStringList items;
         for (int i = 0; i < bound->count(); ++i)
             items << bound->itemText(i);
@@ -730,47 +674,27 @@ private slots:
 
     void captionsFit_data()
     {
-        QTest::addColumn<QString>("window");
-        for (const char *name : {"Form6", "Form7", "Form8", "Form9", "Form12"})
-            QTest::newRow(name) << name;
+        QTest::addColumn<Window>("window");
+        for (const Window &window : {Window::of<Form6>(), companions[0], companions[1], companions[2], companions[3]})
+            QTest::newRow(qPrintable(window.name())) << window;
     }
 
-    // No caption of a button, option or one-line label is cut off.
+    // Every control is named; no caption of a button, option or one-line
+    // label is cut off.
     void captionsFit()
     {
-        QFETCH(QString, window);
-        FormWindow *w = window == "Form6"   ? static_cast<FormWindow *>(g)
-                        : window == "Form7" ? static_cast<FormWindow *>(&registry->instance<Form7>())
-                        : window == "Form8" ? static_cast<FormWindow *>(&registry->instance<Form8>())
-                        : window == "Form9" ? static_cast<FormWindow *>(&registry->instance<Form9>())
-                                            : static_cast<FormWindow *>(&registry->instance<Form12>());
+        QFETCH(Window, window);
         int checked = 0;
-        for (QWidget *control : w->client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        for (QWidget *control : window.instance(*registry)->client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             // A screen reader hears every control as something: a caption or
             // a list by its name, a box by what it is for.
             QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(control);
             QVERIFY2(!heard->text(QAccessible::Name).isEmpty() || !heard->text(QAccessible::Description).isEmpty(),
                      qPrintable(control->objectName()));
             QVERIFY2(!control->objectName().isEmpty(), qPrintable(heard->text(QAccessible::Name)));
-            QString caption;
-            int room = control->width();
-            QStyle *style = control->style();
-            if (auto *option = qobject_cast<QRadioButton *>(control)) {
-                caption = option->text();
-                room -= style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option)
-                        + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option);
-            } else if (auto *button = qobject_cast<QPushButton *>(control)) {
-                caption = button->text();
-                room -= 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-            } else if (auto *label = qobject_cast<QLabel *>(control); label && !label->wordWrap()) {
-                caption = label->text();
-            } else {
+            if (TestSupport::captionOf(*control).isEmpty())
                 continue;
-            }
-            const QFontMetrics metrics(control->font());
-            const int needed = metrics.horizontalAdvance(withoutMnemonic(caption));
-            QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1: %2 > %3").arg(caption).arg(needed).arg(room)));
-            QVERIFY2(metrics.height() <= control->height(), qPrintable(caption));
+            CHECK(TestSupport::verifyCaptionFits(*control));
             ++checked;
         }
         QVERIFY(checked > 0);

@@ -1,3 +1,4 @@
+#include "Expected.h"
 #include "TestMain.h"
 #include "TestSupport.h"
 
@@ -7,11 +8,6 @@
 #include "../app/ResultLine.h"
 #include "../app/TextBox.h"
 #include "../app/Twips.h"
-#include "../windows/Form1.h"
-#include "../windows/Form2.h"
-#include "../windows/Form3.h"
-#include "../windows/Form4.h"
-#include "../windows/Form5.h"
 #include "../windows/HomePageNotice.h"
 
 #include <QAccessible>
@@ -36,28 +32,46 @@ namespace {
 
 using TestSupport::centreFor;
 using TestSupport::near;
-
-QString withoutMnemonic(QString caption)
-{
-    return caption.remove(QLatin1Char('&'));
-}
+using TestSupport::Window;
 
 QPushButton *okOf(QWidget *window)
 {
     return window->findChild<QPushButton *>(QStringLiteral("Command1"));
 }
 
+const Window about = Window::of<Form2>();
+const Window suggestions = Window::of<Form3>();
+const Window others = Window::of<Form4>();
+const Window alphabet = Window::of<Form5>();
+
+// The windows the main window opens on their own, each with the key that
+// opens it there: Alt+F for the alphabet, Ctrl and a letter for the windows
+// of the Ajuda menu.
+struct Opener
+{
+    Window window;
+    Qt::Key key;
+    Qt::KeyboardModifier modifier;
+};
+
+const Opener openers[] = {
+    {about, Qt::Key_S, Qt::ControlModifier},
+    {suggestions, Qt::Key_U, Qt::ControlModifier},
+    {others, Qt::Key_O, Qt::ControlModifier},
+    {alphabet, Qt::Key_F, Qt::AltModifier},
+};
+
 void addFormColumn()
 {
-    QTest::addColumn<QString>("form");
+    QTest::addColumn<Window>("form");
 }
 
 // One row per window of the Ajuda menu and the alphabet window.
 void addWindowRows()
 {
     addFormColumn();
-    for (const char *form : {"Form2", "Form3", "Form4", "Form5"})
-        QTest::newRow(form) << QString::fromLatin1(form);
+    for (const Opener &opener : openers)
+        QTest::newRow(qPrintable(opener.window.name())) << opener.window;
 }
 
 } // namespace
@@ -72,30 +86,6 @@ class TestInfoWindows : public QObject
     FormRegistry *registry = nullptr;
     Form1 *w = nullptr;
 
-    FormWindow *existing(const QString &form) const
-    {
-        if (form == QLatin1String("Form2"))
-            return registry->existing<Form2>();
-        if (form == QLatin1String("Form3"))
-            return registry->existing<Form3>();
-        if (form == QLatin1String("Form4"))
-            return registry->existing<Form4>();
-        if (form == QLatin1String("Form5"))
-            return registry->existing<Form5>();
-        return nullptr;
-    }
-
-    FormWindow *instance(const QString &form) const
-    {
-        if (form == QLatin1String("Form2"))
-            return &registry->instance<Form2>();
-        if (form == QLatin1String("Form3"))
-            return &registry->instance<Form3>();
-        if (form == QLatin1String("Form4"))
-            return &registry->instance<Form4>();
-        return &registry->instance<Form5>();
-    }
-
     static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
@@ -103,35 +93,36 @@ class TestInfoWindows : public QObject
 
     // A key in the main window; with a letter, the key opens the Ajuda menu
     // and the letter chooses its item.
-    [[nodiscard]] bool choose(Qt::Key pressed, Qt::KeyboardModifiers modifiers, Qt::Key letter = Qt::Key_unknown)
+    void choose(Qt::Key pressed, Qt::KeyboardModifiers modifiers, Qt::Key letter = Qt::Key_unknown)
     {
         w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w))
-            return false;
+        QVERIFY(QTest::qWaitForWindowActive(w));
         key(pressed, modifiers);
         if (letter == Qt::Key_unknown)
-            return true;
-        if (!QTest::qWaitFor([this] { return w->ajuda->isVisible(); }))
-            return false;
+            return;
+        QTRY_VERIFY(w->ajuda->isVisible());
         QTest::keyClick(w->ajuda, letter);
-        return true;
     }
 
-    // Opens a window with its shortcut (Alt+F for the alphabet) and waits
-    // until it is the active window.
-    FormWindow *open(const QString &form)
+    // Opens a window with its key and waits until it is the active window.
+    void open(const Window &form)
     {
-        const bool alphabet = form == QLatin1String("Form5");
-        const Qt::Key shortcut = alphabet                         ? Qt::Key_F
-                                 : form == QLatin1String("Form2") ? Qt::Key_S
-                                 : form == QLatin1String("Form3") ? Qt::Key_U
-                                                                  : Qt::Key_O;
-        if (!choose(shortcut, alphabet ? Qt::AltModifier : Qt::ControlModifier))
-            return nullptr;
-        FormWindow *window = existing(form);
-        if (!window || !QTest::qWaitForWindowActive(window))
-            return nullptr;
-        return window;
+        const Opener *opener = std::find_if(std::begin(openers), std::end(openers),
+                                            [&](const Opener &o) { return o.window == form; });
+        QVERIFY(opener != std::end(openers));
+        CHECK(choose(opener->key, opener->modifier));
+        FormWindow *window = form.existing(*registry);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    // Opens the window F and gives it.
+    template<class F>
+    void open(F *&window)
+    {
+        window = nullptr;
+        CHECK(open(Window::of<F>()));
+        window = registry->existing<F>();
     }
 
     // Runs the check once the notice is up, from inside its event loop.
@@ -164,16 +155,8 @@ class TestInfoWindows : public QObject
         return QGuiApplication::clipboard()->text();
     }
 
-    int instancesOf(const QString &form) const
-    {
-        int count = 0;
-        for (QWidget *window : QApplication::topLevelWidgets())
-            count += window->metaObject()->className() == form;
-        return count;
-    }
-
 private slots:
-    void init() { QVERIFY((w = TestSupport::startWith<Form1>(registry))); }
+    void init() { TestSupport::startWith(registry, w); }
 
     void cleanup()
     {
@@ -188,40 +171,40 @@ private slots:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("letter");
         const int ctrl = Qt::ControlModifier, alt = Qt::AltModifier, none = Qt::Key_unknown;
-        QTest::newRow("Ctrl+S") << "Form2" << int(Qt::Key_S) << ctrl << none;
-        QTest::newRow("Ajuda > Sobre") << "Form2" << int(Qt::Key_U) << alt << int(Qt::Key_S);
-        QTest::newRow("Ctrl+U") << "Form3" << int(Qt::Key_U) << ctrl << none;
-        QTest::newRow("Ajuda > Sugestões") << "Form3" << int(Qt::Key_U) << alt << int(Qt::Key_U);
-        QTest::newRow("Ctrl+O") << "Form4" << int(Qt::Key_O) << ctrl << none;
-        QTest::newRow("Ajuda > Outros Programas") << "Form4" << int(Qt::Key_U) << alt << int(Qt::Key_O);
-        QTest::newRow("Al&fabeto") << "Form5" << int(Qt::Key_F) << alt << none;
+        QTest::newRow("Ctrl+S") << about << int(Qt::Key_S) << ctrl << none;
+        QTest::newRow("Ajuda > Sobre") << about << int(Qt::Key_U) << alt << int(Qt::Key_S);
+        QTest::newRow("Ctrl+U") << suggestions << int(Qt::Key_U) << ctrl << none;
+        QTest::newRow("Ajuda > Sugestões") << suggestions << int(Qt::Key_U) << alt << int(Qt::Key_U);
+        QTest::newRow("Ctrl+O") << others << int(Qt::Key_O) << ctrl << none;
+        QTest::newRow("Ajuda > Outros Programas") << others << int(Qt::Key_U) << alt << int(Qt::Key_O);
+        QTest::newRow("Al&fabeto") << alphabet << int(Qt::Key_F) << alt << none;
     }
 
     void menuOpensOneInstance()
     {
-        QFETCH(QString, form);
+        QFETCH(Window, form);
         QFETCH(int, pressed);
         QFETCH(int, modifiers);
         QFETCH(int, letter);
-        QVERIFY(choose(Qt::Key(pressed), Qt::KeyboardModifiers(modifiers), Qt::Key(letter)));
-        FormWindow *window = existing(form);
+        CHECK(choose(Qt::Key(pressed), Qt::KeyboardModifiers(modifiers), Qt::Key(letter)));
+        FormWindow *window = form.existing(*registry);
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QCOMPARE(QString::fromLatin1(window->metaObject()->className()), form);
-        for (const char *other : {"Form2", "Form3", "Form4", "Form5"}) {
-            if (form != QLatin1String(other))
-                QVERIFY2(!existing(QLatin1String(other)), other);
+        QCOMPARE(QString::fromLatin1(window->metaObject()->className()), form.name());
+        for (const Opener &other : openers) {
+            if (!(other.window == form))
+                QVERIFY2(!other.window.existing(*registry), qPrintable(other.window.name()));
         }
 
         // Choosing it again keeps the one window where the user put it.
         window->move(window->pos() + QPoint(37, 23));
         const QPoint moved = window->pos();
-        QVERIFY(choose(Qt::Key(pressed), Qt::KeyboardModifiers(modifiers), Qt::Key(letter)));
+        CHECK(choose(Qt::Key(pressed), Qt::KeyboardModifiers(modifiers), Qt::Key(letter)));
         QTRY_COMPARE(QApplication::activeWindow(), window);
-        QCOMPARE(existing(form), window);
+        QCOMPARE(form.existing(*registry), window);
         QVERIFY(window->isVisible());
         QCOMPARE(window->pos(), moved);
-        QCOMPARE(instancesOf(form), 1);
+        QCOMPARE(form.instancesAlive(), 1);
     }
 
     void okHidesAndReopeningKeepsPlace_data()
@@ -231,24 +214,25 @@ private slots:
 
     void okHidesAndReopeningKeepsPlace()
     {
-        QFETCH(QString, form);
-        FormWindow *window = open(form);
-        QVERIFY(window);
+        QFETCH(Window, form);
+        CHECK(open(form));
+        FormWindow *window = form.existing(*registry);
         window->move(window->pos() + QPoint(-41, 17));
         const QPoint moved = window->pos();
         QTest::mouseClick(okOf(window), Qt::LeftButton);
         QVERIFY(!window->isVisible());
-        QCOMPARE(existing(form), window);
+        QCOMPARE(form.existing(*registry), window);
 
-        QCOMPARE(open(form), window);
+        CHECK(open(form));
+        QCOMPARE(form.existing(*registry), window);
         QCOMPARE(window->pos(), moved);
-        QCOMPARE(instancesOf(form), 1);
+        QCOMPARE(form.instancesAlive(), 1);
     }
 
     void alphabetKeepsScrollAndSelection()
     {
-        auto *window = static_cast<Form5 *>(open(QStringLiteral("Form5")));
-        QVERIFY(window);
+        Form5 *window;
+        CHECK(open(window));
         QScrollBar *scroll = window->Text1->verticalScrollBar();
         QCOMPARE(scroll->value(), 0);
         QCOMPARE(QApplication::focusWidget(), window->Text1);
@@ -262,13 +246,15 @@ private slots:
         QVERIFY(!selected.isEmpty());
 
         // Choosing Alfabeto while the window is up changes nothing.
-        QVERIFY(choose(Qt::Key_F, Qt::AltModifier));
+        CHECK(choose(Qt::Key_F, Qt::AltModifier));
         QTRY_COMPARE(QApplication::activeWindow(), window);
         QCOMPARE(scroll->value(), scrolled);
 
         QTest::mouseClick(window->Command1, Qt::LeftButton);
         QVERIFY(!window->isVisible());
-        QCOMPARE(open(QStringLiteral("Form5")), window);
+        Form5 *reopened;
+        CHECK(open(reopened));
+        QCOMPARE(reopened, window);
         QCOMPARE(scroll->value(), scrolled);
         QCOMPARE(window->Text1->textCursor().selectedText(), selected);
         QCOMPARE(window->Text1->text(), Form5::alphabetText.toString());
@@ -281,9 +267,9 @@ private slots:
 
     void closeBoxGivesFreshCentredInstance()
     {
-        QFETCH(QString, form);
-        QPointer<FormWindow> window = open(form);
-        QVERIFY(window);
+        QFETCH(Window, form);
+        CHECK(open(form));
+        QPointer<FormWindow> window = form.existing(*registry);
         QVERIFY(near(window->pos(), centreFor(*window)));
         const QPoint centred = window->pos();
         window->move(window->pos() + QPoint(50, -30));
@@ -294,13 +280,13 @@ private slots:
         }
 
         window->close();
-        QVERIFY(!existing(form));
+        QVERIFY(!form.existing(*registry));
         QTRY_VERIFY(window.isNull());
 
-        FormWindow *fresh = open(form);
-        QVERIFY(fresh);
+        CHECK(open(form));
+        FormWindow *fresh = form.existing(*registry);
         QTRY_COMPARE(fresh->pos(), centred);
-        QCOMPARE(instancesOf(form), 1);
+        QCOMPARE(form.instancesAlive(), 1);
         if (auto *alphabet = qobject_cast<Form5 *>(fresh)) {
             QCOMPARE(alphabet->Text1->verticalScrollBar()->value(), 0);
             QVERIFY(!alphabet->Text1->textCursor().hasSelection());
@@ -314,18 +300,18 @@ private slots:
     {
         addFormColumn();
         QTest::addColumn<QString>("first");
-        QTest::newRow("Form2") << "Form2" << "Picture1";
-        QTest::newRow("Form3") << "Form3" << "Command1";
-        QTest::newRow("Form4") << "Form4" << "Command1";
-        QTest::newRow("Form5") << "Form5" << "Text1";
+        QTest::newRow("Form2") << about << "Picture1";
+        QTest::newRow("Form3") << suggestions << "Command1";
+        QTest::newRow("Form4") << others << "Command1";
+        QTest::newRow("Form5") << alphabet << "Text1";
     }
 
     void focusAndKeys()
     {
-        QFETCH(QString, form);
+        QFETCH(Window, form);
         QFETCH(QString, first);
-        FormWindow *window = open(form);
-        QVERIFY(window);
+        CHECK(open(form));
+        FormWindow *window = form.existing(*registry);
         QPushButton *ok = okOf(window);
         QTRY_VERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), first);
@@ -350,7 +336,7 @@ private slots:
         }
         key(Qt::Key_Return);
         QVERIFY(!window->isVisible());
-        QCOMPARE(existing(form), window);
+        QCOMPARE(form.existing(*registry), window);
     }
 
     void captions_data()
@@ -359,34 +345,34 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("caption");
         const QString title;
-        QTest::newRow("Form2 title") << "Form2" << title << "Zelvorim 3.0.2";
-        QTest::newRow("Form2 Label1") << "Form2" << "Label1" << "Zelvorim®  3.0.2";
-        QTest::newRow("Form2 Label2") << "Form2" << "Label2" << "Ardovane";
-        QTest::newRow("Form2 Label4") << "Form2" << "Label4" << "01/02/2001";
-        QTest::newRow("Form2 Command1") << "Form2" << "Command1" << "&OK";
-        QTest::newRow("Form3 title") << "Form3" << title << "Zelvorim  3.0.2";
-        QTest::newRow("Form3 Label1") << "Form3" << "Label1" << "Sugestões ou dúvidas, mande um e-mail para";
-        QTest::newRow("Form3 Label2") << "Form3" << "Label2" << "zelvorim@example.org";
-        QTest::newRow("Form3 Command1") << "Form3" << "Command1" << "&OK";
-        QTest::newRow("Form4 title") << "Form4" << title << "Zelvorim  3.0.2";
-        QTest::newRow("Form4 Label1") << "Form4" << "Label1" << "Na Brunelha Home Page, você ainda poderá encontrar:";
-        QTest::newRow("Form4 Label2") << "Form4" << "Label2" << "Nheengatu Básico 1.2";
-        QTest::newRow("Form4 Label3") << "Form4" << "Label3" << "Kaingang Passo a Passo 1.0";
-        QTest::newRow("Form4 Label5") << "Form4" << "Label5" << "Lendas do Ybytu 2.1";
-        QTest::newRow("Form4 Label6") << "Form4" << "Label6" << "Topônimos Tupis 1.5";
-        QTest::newRow("Form4 Label7") << "Form4" << "Label7" << "Cantigas da Aldeia 1.1";
-        QTest::newRow("Form4 Command1") << "Form4" << "Command1" << "&OK";
-        QTest::newRow("Form5 title") << "Form5" << title << "Alfabeto";
-        QTest::newRow("Form5 Label1") << "Form5" << "Label1" << "ALFABETO";
-        QTest::newRow("Form5 Command1") << "Form5" << "Command1" << "&OK";
+        QTest::newRow("Form2 title") << about << title << "Zelvorim 3.0.2";
+        QTest::newRow("Form2 Label1") << about << "Label1" << "Zelvorim®  3.0.2";
+        QTest::newRow("Form2 Label2") << about << "Label2" << "Ardovane";
+        QTest::newRow("Form2 Label4") << about << "Label4" << "01/02/2001";
+        QTest::newRow("Form2 Command1") << about << "Command1" << "&OK";
+        QTest::newRow("Form3 title") << suggestions << title << "Zelvorim  3.0.2";
+        QTest::newRow("Form3 Label1") << suggestions << "Label1" << "Sugestões ou dúvidas, mande um e-mail para";
+        QTest::newRow("Form3 Label2") << suggestions << "Label2" << "zelvorim@example.org";
+        QTest::newRow("Form3 Command1") << suggestions << "Command1" << "&OK";
+        QTest::newRow("Form4 title") << others << title << "Zelvorim  3.0.2";
+        QTest::newRow("Form4 Label1") << others << "Label1" << "Na Brunelha Home Page, você ainda poderá encontrar:";
+        QTest::newRow("Form4 Label2") << others << "Label2" << "Nheengatu Básico 1.2";
+        QTest::newRow("Form4 Label3") << others << "Label3" << "Kaingang Passo a Passo 1.0";
+        QTest::newRow("Form4 Label5") << others << "Label5" << "Lendas do Ybytu 2.1";
+        QTest::newRow("Form4 Label6") << others << "Label6" << "Topônimos Tupis 1.5";
+        QTest::newRow("Form4 Label7") << others << "Label7" << "Cantigas da Aldeia 1.1";
+        QTest::newRow("Form4 Command1") << others << "Command1" << "&OK";
+        QTest::newRow("Form5 title") << alphabet << title << "Alfabeto";
+        QTest::newRow("Form5 Label1") << alphabet << "Label1" << "ALFABETO";
+        QTest::newRow("Form5 Command1") << alphabet << "Command1" << "&OK";
     }
 
     void captions()
     {
-        QFETCH(QString, form);
+        QFETCH(Window, form);
         QFETCH(QString, control);
         QFETCH(QString, caption);
-        FormWindow *window = instance(form);
+        FormWindow *window = form.instance(*registry);
         if (control.isEmpty()) {
             QCOMPARE(window->windowTitle(), caption);
             return;
@@ -399,7 +385,7 @@ private slots:
             // can be selected, with the mouse.
             QCOMPARE(label->textFormat(), Qt::PlainText);
             QVERIFY(!label->openExternalLinks());
-            const bool address = form == QLatin1String("Form3") && control == QLatin1String("Label2");
+            const bool address = form == Window::of<Form3>() && control == QLatin1String("Label2");
             QCOMPARE(label->textInteractionFlags(),
                      address ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
         } else {
@@ -407,14 +393,13 @@ private slots:
             QVERIFY(button);
             QCOMPARE(button->text(), caption);
         }
-        const QString shown = withoutMnemonic(caption);
+        const QString shown = TestSupport::shownCaption(caption);
         // A screen reader hears the caption as it is shown.
         QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), shown);
         // Nothing is clipped: the caption fits its control, which fits the
         // client area.
-        const QFontMetrics metrics(widget->font());
-        QVERIFY2(metrics.horizontalAdvance(shown) <= widget->width(), qPrintable(shown));
-        QVERIFY(metrics.height() <= widget->height());
+        QCOMPARE(TestSupport::captionOf(*widget), shown);
+        CHECK(TestSupport::verifyCaptionFits(*widget));
         QVERIFY(window->client()->rect().contains(widget->geometry()));
     }
 
@@ -423,21 +408,21 @@ private slots:
         addFormColumn();
         QTest::addColumn<QStringList>("tabOrder");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("Form2") << "Form2" << QStringList{"Picture1", "Label1", "Label2", "Command1", "Label4"}
+        QTest::newRow("Form2") << about << QStringList{"Picture1", "Label1", "Label2", "Command1", "Label4"}
                                << QStringList{"Line1", "Line2"};
-        QTest::newRow("Form3") << "Form3" << QStringList{"Label1", "Label2", "Command1"} << QStringList{};
-        QTest::newRow("Form4") << "Form4"
+        QTest::newRow("Form3") << suggestions << QStringList{"Label1", "Label2", "Command1"} << QStringList{};
+        QTest::newRow("Form4") << others
                                << QStringList{"Label1", "Label2", "Label5", "Label6", "Label7", "Command1", "Label3"}
                                << QStringList{};
-        QTest::newRow("Form5") << "Form5" << QStringList{"Label1", "Text1", "Command1"} << QStringList{};
+        QTest::newRow("Form5") << alphabet << QStringList{"Label1", "Text1", "Command1"} << QStringList{};
     }
 
     void tabOrderAndControls()
     {
-        QFETCH(QString, form);
+        QFETCH(Window, form);
         QFETCH(QStringList, tabOrder);
         QFETCH(QStringList, lines);
-        FormWindow *window = instance(form);
+        FormWindow *window = form.instance(*registry);
         QStringList order;
         for (const QWidget *control : window->tabOrder())
             order << control->objectName();
@@ -464,34 +449,34 @@ private slots:
         addFormColumn();
         QTest::addColumn<QString>("control");
         QTest::addColumn<QList<int>>("twips");
-        QTest::newRow("Form2 Picture1") << "Form2" << "Picture1" << QList<int>{240, 120, 480, 495};
-        QTest::newRow("Form2 Label1") << "Form2" << "Label1" << QList<int>{960, 120, 1920, 255};
-        QTest::newRow("Form2 Line1") << "Form2" << "Line1" << QList<int>{960, 315, 2835 - 960, 0};
-        QTest::newRow("Form2 Label2") << "Form2" << "Label2" << QList<int>{960, 525, 1695, 255};
-        QTest::newRow("Form2 Line2") << "Form2" << "Line2" << QList<int>{960, 735, 2760 - 960, 0};
-        QTest::newRow("Form2 Label4") << "Form2" << "Label4" << QList<int>{945, 840, 975, 255};
-        QTest::newRow("Form2 Command1") << "Form2" << "Command1" << QList<int>{2520, 840, 615, 375};
-        QTest::newRow("Form3 Label1") << "Form3" << "Label1" << QList<int>{240, 240, 3255, 255};
-        QTest::newRow("Form3 Label2") << "Form3" << "Label2" << QList<int>{720, 600, 2295, 375};
-        QTest::newRow("Form3 Command1") << "Form3" << "Command1" << QList<int>{1200, 1200, 1215, 495};
-        QTest::newRow("Form4 Label1") << "Form4" << "Label1" << QList<int>{120, 0, -1, 195};
-        QTest::newRow("Form4 Label2") << "Form4" << "Label2" << QList<int>{105, 315, -1, 195};
-        QTest::newRow("Form4 Label3") << "Form4" << "Label3" << QList<int>{105, 525, -1, 195};
-        QTest::newRow("Form4 Label5") << "Form4" << "Label5" << QList<int>{105, 735, -1, 195};
-        QTest::newRow("Form4 Label6") << "Form4" << "Label6" << QList<int>{105, 945, -1, 195};
-        QTest::newRow("Form4 Label7") << "Form4" << "Label7" << QList<int>{105, 1155, -1, 195};
-        QTest::newRow("Form4 Command1") << "Form4" << "Command1" << QList<int>{2835, 840, 1335, 495};
-        QTest::newRow("Form5 Label1") << "Form5" << "Label1" << QList<int>{1800, 120, 855, 255};
-        QTest::newRow("Form5 Text1") << "Form5" << "Text1" << QList<int>{120, 480, 4215, 1455};
-        QTest::newRow("Form5 Command1") << "Form5" << "Command1" << QList<int>{1560, 2040, 1335, 375};
+        QTest::newRow("Form2 Picture1") << about << "Picture1" << QList<int>{240, 120, 480, 495};
+        QTest::newRow("Form2 Label1") << about << "Label1" << QList<int>{960, 120, 1920, 255};
+        QTest::newRow("Form2 Line1") << about << "Line1" << QList<int>{960, 315, 2835 - 960, 0};
+        QTest::newRow("Form2 Label2") << about << "Label2" << QList<int>{960, 525, 1695, 255};
+        QTest::newRow("Form2 Line2") << about << "Line2" << QList<int>{960, 735, 2760 - 960, 0};
+        QTest::newRow("Form2 Label4") << about << "Label4" << QList<int>{945, 840, 975, 255};
+        QTest::newRow("Form2 Command1") << about << "Command1" << QList<int>{2520, 840, 615, 375};
+        QTest::newRow("Form3 Label1") << suggestions << "Label1" << QList<int>{240, 240, 3255, 255};
+        QTest::newRow("Form3 Label2") << suggestions << "Label2" << QList<int>{720, 600, 2295, 375};
+        QTest::newRow("Form3 Command1") << suggestions << "Command1" << QList<int>{1200, 1200, 1215, 495};
+        QTest::newRow("Form4 Label1") << others << "Label1" << QList<int>{120, 0, -1, 195};
+        QTest::newRow("Form4 Label2") << others << "Label2" << QList<int>{105, 315, -1, 195};
+        QTest::newRow("Form4 Label3") << others << "Label3" << QList<int>{105, 525, -1, 195};
+        QTest::newRow("Form4 Label5") << others << "Label5" << QList<int>{105, 735, -1, 195};
+        QTest::newRow("Form4 Label6") << others << "Label6" << QList<int>{105, 945, -1, 195};
+        QTest::newRow("Form4 Label7") << others << "Label7" << QList<int>{105, 1155, -1, 195};
+        QTest::newRow("Form4 Command1") << others << "Command1" << QList<int>{2835, 840, 1335, 495};
+        QTest::newRow("Form5 Label1") << alphabet << "Label1" << QList<int>{1800, 120, 855, 255};
+        QTest::newRow("Form5 Text1") << alphabet << "Text1" << QList<int>{120, 480, 4215, 1455};
+        QTest::newRow("Form5 Command1") << alphabet << "Command1" << QList<int>{1560, 2040, 1335, 375};
     }
 
     void layout()
     {
-        QFETCH(QString, form);
+        QFETCH(Window, form);
         QFETCH(QString, control);
         QFETCH(QList<int>, twips);
-        QWidget *widget = instance(form)->client()->findChild<QWidget *>(control);
+        QWidget *widget = form.instance(*registry)->client()->findChild<QWidget *>(control);
         QVERIFY(widget);
         const QRect design = Twips::toPixels(twips[0], twips[1], twips[2], twips[3]);
         if (twips[2] < 0) {
@@ -514,8 +499,8 @@ private slots:
 
     void aboutPicture()
     {
-        auto *window = static_cast<Form2 *>(open(QStringLiteral("Form2")));
-        QVERIFY(window);
+        Form2 *window;
+        CHECK(open(window));
         QLabel *picture = window->Picture1;
         QCOMPARE(picture->pixmap().size(), QSize(32, 32));
         QCOMPARE(picture->pixmap().toImage(), programIcon().pixmap(32, 32).toImage());
@@ -606,8 +591,8 @@ private slots:
     // still goes only to OK, and the window shows the address unchanged.
     void emailAddressCanBeCopied()
     {
-        FormWindow *suggestions = open(QStringLiteral("Form3"));
-        QVERIFY(suggestions);
+        Form3 *suggestions;
+        CHECK(open(suggestions));
         auto *address = suggestions->client()->findChild<QLabel *>(QStringLiteral("Label2"));
         QVERIFY(address);
         QCOMPARE(selectAndCopy(address), Form3::suggestionsAddress);
@@ -631,7 +616,7 @@ private slots:
             stayedUp = QApplication::activeModalWidget() == box;
             box->button(QMessageBox::Ok)->click();
         });
-        QVERIFY(choose(Qt::Key_H, Qt::ControlModifier));
+        CHECK(choose(Qt::Key_H, Qt::ControlModifier));
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(stayedUp);
         QCOMPARE(copied, QString::fromUtf8(homePageAddress));
@@ -642,8 +627,8 @@ private slots:
     // and a secondary window that is open at the time.
     void homePageNotice()
     {
-        FormWindow *about = open(QStringLiteral("Form2"));
-        QVERIFY(about);
+        Form2 *about;
+        CHECK(open(about));
         const QPoint aboutAt = about->pos();
         const int windows = int(QApplication::topLevelWidgets().size());
         w->activateWindow();
@@ -692,7 +677,7 @@ private slots:
         QVERIFY(about->isVisible());
         QCOMPARE(about->pos(), aboutAt);
         QCOMPARE(int(QApplication::topLevelWidgets().size()), windows);
-        QCOMPARE(w->Text1->text(), QStringLiteral("Lua (xavante)"));
+        QCOMPARE(w->Text1->text(), Expected::startMeaning);
     }
 };
 

@@ -1,5 +1,4 @@
-#include "TestMain.h"
-
+#include "Expected.h"
 #include "Headwords.h"
 
 #include "../phrases/PhraseTable.h"
@@ -7,10 +6,9 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QTest>
 
 #include <array>
-
-Q_DECLARE_METATYPE(const PhraseTable *)
 
 namespace {
 
@@ -130,14 +128,14 @@ private slots:
         QTest::addColumn<const PhraseTable *>("table");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("first");
-        QTest::newRow("VocabularyAK") << &VocabularyAK << 300 << "Aamo";
-        QTest::newRow("VocabularyLZ") << &VocabularyLZ << 225 << "Laurare";
-        QTest::newRow("Numerals") << &Numerals << 10 << "1";
-        QTest::newRow("Prepositions") << &Prepositions << 11 << "Mo, Bo";
-        QTest::newRow("Conjunctions") << &Conjunctions << 6 << "Saê, Reme, Mahy";
-        QTest::newRow("Adverbs") << &Adverbs << 17 << "Ecatú";
-        QTest::newRow("Prefixes") << &Prefixes << 10 << "Mo, Mbo";
-        QTest::newRow("Suffixes") << &Suffixes << 7 << "Sara, Ara";
+        QTest::addColumn<int>("switched");
+        QTest::addColumn<QString>("lastKey");
+        QTest::addColumn<QString>("lastText");
+        for (const Expected::TableFacts &facts : Expected::tables) {
+            QTest::newRow(facts.name) << facts.table << facts.count << QString::fromUtf16(facts.first)
+                                      << facts.switched << QString::fromUtf16(facts.lastKey)
+                                      << QString::fromUtf16(facts.lastText);
+        }
     }
 
     void tableInvariants()
@@ -145,10 +143,17 @@ private slots:
         QFETCH(const PhraseTable *, table);
         QFETCH(int, count);
         QFETCH(QString, first);
+        QFETCH(int, switched);
+        QFETCH(QString, lastKey);
+        QFETCH(QString, lastText);
         const QStringList entries = table->entries();
         QCOMPARE(entries.size(), count);
         QCOMPARE(table->initialText().toString(), first);
         QCOMPARE(entries.first(), first);
+        QCOMPARE(table->switchedCount, switched);
+        QCOMPARE(table->targetCount, switched ? 4 : 1);
+        QCOMPARE(table->rules.back().key.toString(), lastKey);
+        QCOMPARE(table->rules.back().texts[0].toString(), lastText);
         QCOMPARE(QSet<QString>(entries.begin(), entries.end()).size(), entries.size());
         for (qsizetype i = 0; i < entries.size(); ++i) {
             const PhraseRule &rule = table->rules[size_t(i)];
@@ -157,8 +162,14 @@ private slots:
             QVERIFY2(!key.contains('\r') && !key.contains('\n'), qPrintable(key));
             QCOMPARE(rule.key.toString(), key);
             QVERIFY2(rule.textCount >= 1 && rule.textCount <= table->targetCount, qPrintable(key));
-            for (QStringView text : rule.writtenTexts())
+            for (QStringView text : rule.writtenTexts()) {
+                QVERIFY2(!text.isEmpty(), qPrintable(key));
                 QVERIFY2(!text.contains(u'\n') && !text.contains(u'\t'), qPrintable(key));
+                // A rule of prefixes or suffixes writes one example a box:
+                // "Word = meaning; Formed word = meaning".
+                if (switched)
+                    QVERIFY2(text.count(u" = ") == 2 && text.count(u"; ") == 1, qPrintable(text.toString()));
+            }
             // The first box is never switched; a rule shows exactly the
             // switched boxes it writes.
             const int firstSwitched = table->targetCount - table->switchedCount;
@@ -403,5 +414,5 @@ private slots:
     }
 };
 
-ZELVORIM_TEST_MAIN(TestPhrases)
+QTEST_GUILESS_MAIN(TestPhrases)
 #include "tst_phrases.moc"

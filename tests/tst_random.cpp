@@ -1,3 +1,4 @@
+#include "Expected.h"
 #include "TestMain.h"
 #include "TestSupport.h"
 
@@ -5,18 +6,7 @@
 #include "../app/PickList.h"
 #include "../app/ResultLine.h"
 #include "../app/TextBox.h"
-#include "../windows/Form1.h"
-#include "../windows/Form12.h"
-#include "../windows/Form2.h"
-#include "../windows/Form3.h"
-#include "../windows/Form4.h"
-#include "../windows/Form5.h"
-#include "../windows/Form6.h"
-#include "../windows/Form7.h"
-#include "../windows/Form8.h"
-#include "../windows/Form9.h"
 
-#include <QAbstractItemView>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <array>
@@ -37,27 +28,9 @@
 // the step, and the actions that led there, so the run can be replayed.
 namespace {
 
-// The grammar course as the model knows it: heading, whether there is text,
-// the navigation buttons and the companion a part shows (0 = none, else the
-// index into the companions below).
-struct PartModel
-{
-    const char *heading;
-    int companion;
-    bool previous;
-    bool next;
-};
-
-const PartModel partModels[8] = {
-    {"FUNDAMENTOS", -1, false, true},
-    {"FUNDAMENTOS", -1, true, true},
-    {"FUNDAMENTOS", 0, true, true},
-    {"PRONOMES", -1, true, true},
-    {"VERBOS", 1, true, true},
-    {"VERBOS", -1, true, true},
-    {"PREPOSIÇÕES, CONJUNÇÕES e ADVÉRBIOS", 2, true, true},
-    {"PREFIXOS E SUFIXOS", 3, true, false},
-};
+using TestSupport::activate;
+using TestSupport::companions;
+using TestSupport::type;
 
 // What choosing a key of a table writes, worked out from the table's data
 // without its lookup: the model's own reading of a rule.
@@ -92,17 +65,16 @@ struct Box
 struct Model
 {
     // Main window.
-    Box mainBox{QStringLiteral("Lua (xavante)")};
+    Box mainBox{Expected::startMeaning};
     int mainOption = -1;
-    std::array<QString, 3> mainListTexts{QStringLiteral("Aamo"), QStringLiteral("Laurare"), QStringLiteral("1")};
+    std::array<QString, 3> mainListTexts = Expected::mainListStarts;
 
     // Grammar window: whether it exists and which part is selected (0: none).
     bool grammarExists = false;
     bool grammarShownOnce = false;
     int part = 0;
 
-    // Companions: exists and visible, in the order examples, conjugation,
-    // prepositions, prefixes.
+    // Companions: exists and visible, in the order of TestSupport::companions.
     std::array<bool, 4> companionExists{};
     std::array<bool, 4> companionVisible{};
 
@@ -117,18 +89,14 @@ struct Model
     int affixOption = -1;
 };
 
-const QString designTupi = QStringLiteral("Em Tupi\r\n\r\nXe   a-jucá\r\nNde   re-jucá\r\nI   o-jucá\r\n"
-                                          "Ore   ore-jucá\r\nPe   pe-jucá\r\nI   o-jucá\r\n");
-
 void freshConjugation(Model &m)
 {
-    m.tupi = designTupi;
+    m.tupi = Expected::tupiColumn;
 }
 
 void freshParticles(Model &m)
 {
-    m.particleBoxes = {QStringLiteral("Por, pelo, pela"), QStringLiteral("Se, como, porque, quando"),
-                       QStringLiteral("Bem")};
+    m.particleBoxes = Expected::particleBoxes;
     m.particleLists = {Prepositions.initialText().toString(), Conjunctions.initialText().toString(),
                        Adverbs.initialText().toString()};
 }
@@ -162,18 +130,6 @@ class TestRandom : public QObject
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    bool activate(QWidget *window)
-    {
-        if (!window || !window->isVisible())
-            return false;
-        if (QApplication::activeWindow() != window) {
-            window->activateWindow();
-            if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 1000))
-                return false;
-        }
-        return QApplication::activeWindow() == window;
-    }
-
     // A mnemonic on a button or option clicks it after a short animation.
     void waitForAnimatedClick() { QTest::qWait(130); }
 
@@ -190,8 +146,6 @@ class TestRandom : public QObject
         }
         return text;
     }
-
-    void type(QWidget *field, const QString &text) { TestSupport::type(field, text); }
 
     // Replaces a line field's text by typing or by pasting, as a user does.
     // Pasted text may hold control characters; typed text is printable.
@@ -212,34 +166,26 @@ class TestRandom : public QObject
     }
 
     // Chooses an entry of a list, by mouse on the open list or by the arrow
-    // keys on the closed one. Returns the entry chosen, if any: the arrow
+    // keys on the closed one, and gives the entry chosen, if any: the arrow
     // keys at either end of the list choose nothing.
-    std::optional<int> choose(PickList *list)
+    void choose(PickList *list, std::optional<int> &chosen)
     {
+        chosen.reset();
         const int before = list->currentIndex();
         if (chance(50)) {
             const int index = pick(list->count());
             trail << QStringLiteral("  by mouse: entry %1").arg(index);
-            list->showPopup();
-            QAbstractItemView *view = list->view();
-            if (!QTest::qWaitFor([&] { return view->isVisible(); }, 1000))
-                QTest::qFail("the list did not open", __FILE__, __LINE__);
-            const QModelIndex item = view->model()->index(index, 0);
-            view->scrollTo(item);
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-            if (!QTest::qWaitFor([&] { return !view->isVisible(); }, 1000))
-                QTest::qFail("the list did not close", __FILE__, __LINE__);
-            activate(list->window());
-            return index;
+            CHECK(TestSupport::chooseByMouse(list, index));
+            chosen = index;
+            return;
         }
         const bool down = chance(50);
         trail << QStringLiteral("  by key: %1 from %2").arg(down ? "Down" : "Up").arg(before);
         list->setFocus();
         QTest::keyClick(list, down ? Qt::Key_Down : Qt::Key_Up);
         const int after = down ? before + 1 : before - 1;
-        if (after < 0 || after >= list->count())
-            return std::nullopt;
-        return after;
+        if (after >= 0 && after < list->count())
+            chosen = after;
     }
 
     template<class F>
@@ -273,7 +219,7 @@ class TestRandom : public QObject
     void partApplied(int part)
     {
         model.part = part;
-        const int shown = partModels[part - 1].companion;
+        const int shown = Expected::grammarParts[part - 1].companion;
         for (int c = 0; c < 4; ++c) {
             companionReferenced(c);
             model.companionVisible[size_t(c)] = c == shown;
@@ -310,14 +256,13 @@ class TestRandom : public QObject
     void openAjuda(Form1 &main)
     {
         QTest::keyClick(&main, Qt::Key_U, Qt::AltModifier);
-        QVERIFY(QTest::qWaitFor([&] { return main.ajuda->isVisible(); }, 2000));
+        QTRY_VERIFY(main.ajuda->isVisible());
     }
 
     void mainMenu()
     {
         Form1 &main = registry->instance<Form1>();
-        if (!activate(&main))
-            return;
+        CHECK(activate(&main));
         const int item = pick(7);
         const bool byMenu = chance(40);
         if (item == 0) { // home-page notice: dismissed as soon as it is up
@@ -327,7 +272,7 @@ class TestRandom : public QObject
                     box->button(QMessageBox::Ok)->click();
             });
             if (byMenu) {
-                openAjuda(main);
+                CHECK(openAjuda(main));
                 QTest::keyClick(main.ajuda, Qt::Key_H);
             } else {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
@@ -335,14 +280,15 @@ class TestRandom : public QObject
             return;
         }
         if (item <= 3) {
-            const Qt::Key shortcut[] = {Qt::Key_S, Qt::Key_U, Qt::Key_O};
-            const Qt::Key inMenu[] = {Qt::Key_S, Qt::Key_U, Qt::Key_O};
+            // Each item's letter is both its mnemonic in the menu and, with
+            // Ctrl, its shortcut.
+            const Qt::Key letter[] = {Qt::Key_S, Qt::Key_U, Qt::Key_O};
             trail << QStringLiteral("Ajuda item %1 %2").arg(item).arg(byMenu ? "menu" : "shortcut");
             if (byMenu) {
-                openAjuda(main);
-                QTest::keyClick(main.ajuda, inMenu[item - 1]);
+                CHECK(openAjuda(main));
+                QTest::keyClick(main.ajuda, letter[item - 1]);
             } else {
-                QTest::keyClick(QApplication::focusWidget(), shortcut[item - 1], Qt::ControlModifier);
+                QTest::keyClick(QApplication::focusWidget(), letter[item - 1], Qt::ControlModifier);
             }
             return;
         }
@@ -359,8 +305,7 @@ class TestRandom : public QObject
     void mainOption()
     {
         Form1 &main = registry->instance<Form1>();
-        if (!activate(&main))
-            return;
+        CHECK(activate(&main));
         const std::array<QRadioButton *, 3> options{main.Option1, main.Option2, main.Option3};
         // A mnemonic clicks after a short animation: used now and then only,
         // to keep the run quick.
@@ -403,8 +348,7 @@ class TestRandom : public QObject
     void mainList()
     {
         Form1 &main = registry->instance<Form1>();
-        if (!activate(&main))
-            return;
+        CHECK(activate(&main));
         const int l = shownMainList();
         PickList *lists[] = {main.Combo1, main.Combo2, main.Combo3};
         if (chance(25)) {
@@ -415,14 +359,15 @@ class TestRandom : public QObject
             return;
         }
         trail << QStringLiteral("choose in main list %1").arg(l);
-        chosen(lists[l], model.mainListTexts[size_t(l)], {&model.mainBox});
+        CHECK(chosen(lists[l], model.mainListTexts[size_t(l)], {&model.mainBox}));
     }
 
     // A choice from a list: the list shows the entry, and the entry's rule
     // writes the boxes the model holds for that list.
     void chosen(PickList *list, QString &listText, std::array<Box *, 4> boxes)
     {
-        const std::optional<int> index = choose(list);
+        std::optional<int> index;
+        CHECK(choose(list, index));
         if (!index)
             return;
         listText = list->table().rules[size_t(*index)].key.toString();
@@ -432,8 +377,9 @@ class TestRandom : public QObject
     void grammar()
     {
         Form6 *window = existing<Form6>();
-        if (!window || !window->isVisible() || !activate(window))
+        if (!window || !window->isVisible())
             return;
+        CHECK(activate(window));
         int way = pick(8);
         if (way == 1 && chance(80))
             way = 0;
@@ -443,14 +389,11 @@ class TestRandom : public QObject
             const int companionParts[] = {3, 5, 7, 8};
             const int part = chance(60) ? companionParts[pick(4)] : 1 + pick(8);
             trail << QStringLiteral("grammar part %1 by %2").arg(part).arg(way ? "mnemonic" : "click");
-            const std::array<QRadioButton *, 8> options{window->Option1, window->Option2, window->Option3,
-                                                        window->Option4, window->Option5, window->Option6,
-                                                        window->Option7, window->Option8};
             if (way) {
                 QTest::keyClick(window, Qt::Key(Qt::Key_1 + part - 1), Qt::AltModifier);
                 waitForAnimatedClick();
             } else {
-                QTest::mouseClick(options[size_t(part - 1)], Qt::LeftButton);
+                QTest::mouseClick(TestSupport::partOptions(*window)[size_t(part - 1)], Qt::LeftButton);
             }
             if (part != model.part)
                 partApplied(part);
@@ -497,7 +440,7 @@ class TestRandom : public QObject
         }
     }
 
-    void companions()
+    void companionAction()
     {
         switch (pick(4)) {
         case 0:
@@ -526,7 +469,7 @@ class TestRandom : public QObject
                 if (which < 3) {
                     trail << QStringLiteral("choose in prepositions list %1").arg(which);
                     Box box{model.particleBoxes[size_t(which)]};
-                    chosen(lists[which], model.particleLists[size_t(which)], {&box});
+                    CHECK(chosen(lists[which], model.particleLists[size_t(which)], {&box}));
                     model.particleBoxes[size_t(which)] = box.text;
                 } else if (which < 5) {
                     const int b = pick(3);
@@ -557,7 +500,7 @@ class TestRandom : public QObject
                 } else if (which <= 3) {
                     trail << QStringLiteral("choose in affix list %1").arg(shownList);
                     auto &b = model.affixBoxes;
-                    chosen(lists[shownList], model.affixLists[size_t(shownList)], {&b[0], &b[1], &b[2], &b[3]});
+                    CHECK(chosen(lists[shownList], model.affixLists[size_t(shownList)], {&b[0], &b[1], &b[2], &b[3]}));
                 } else if (which == 4) {
                     const int b = pick(4);
                     if (!model.affixBoxes[size_t(b)].shown)
@@ -620,37 +563,29 @@ class TestRandom : public QObject
     {
         const int kind = pick(100);
         if (kind < 12)
-            mainMenu();
+            CHECK(mainMenu());
         else if (kind < 24)
-            mainOption();
+            CHECK(mainOption());
         else if (kind < 44)
-            mainList();
+            CHECK(mainList());
         else if (kind < 64)
-            grammar();
+            CHECK(grammar());
         else if (kind < 90)
-            companions();
+            CHECK(companionAction());
         else
-            information();
+            CHECK(information());
         settle();
     }
 
     // ---- the checks -----------------------------------------------------------
 
-    template<class F>
-    int instancesOf()
-    {
-        int count = 0;
-        for (QWidget *window : QApplication::topLevelWidgets())
-            count += window->metaObject() == &F::staticMetaObject;
-        return count;
-    }
-
     void check()
     {
-        QVERIFY(instancesOf<Form1>() == 1 && instancesOf<Form2>() <= 1 && instancesOf<Form3>() <= 1 &&
-                instancesOf<Form4>() <= 1 && instancesOf<Form5>() <= 1 && instancesOf<Form6>() <= 1 &&
-                instancesOf<Form7>() <= 1 && instancesOf<Form8>() <= 1 && instancesOf<Form9>() <= 1 &&
-                instancesOf<Form12>() <= 1);
+        // Always the one main window, at most one of every other.
+        for (const TestSupport::Window &window : TestSupport::everyWindow) {
+            const int alive = window.instancesAlive();
+            QVERIFY2(window == TestSupport::Window::of<Form1>() ? alive == 1 : alive <= 1, qPrintable(window.name()));
+        }
 
         Form1 &main = registry->instance<Form1>();
         QVERIFY(main.isVisible());
@@ -665,24 +600,21 @@ class TestRandom : public QObject
         Form6 *grammar = existing<Form6>();
         QCOMPARE(grammar != nullptr, model.grammarExists);
         if (grammar && model.part > 0) {
-            const PartModel &part = partModels[model.part - 1];
-            const std::array<QRadioButton *, 8> options{grammar->Option1, grammar->Option2, grammar->Option3,
-                                                        grammar->Option4, grammar->Option5, grammar->Option6,
-                                                        grammar->Option7, grammar->Option8};
+            const Expected::GrammarPart &part = Expected::grammarParts[model.part - 1];
+            const std::array<QRadioButton *, 8> options = TestSupport::partOptions(*grammar);
             for (int k = 1; k <= 8; ++k)
                 QCOMPARE(options[size_t(k - 1)]->isChecked(), k == model.part);
-            QCOMPARE(grammar->Label1->text(), QString::fromUtf8(part.heading));
+            QCOMPARE(grammar->Label1->text(), QString::fromUtf16(part.heading));
             QCOMPARE(grammar->Text1->text().isEmpty(), model.part == 8);
             QCOMPARE(grammar->Command1->isEnabled(), part.previous);
             QCOMPARE(grammar->Command2->isEnabled(), part.next);
         }
 
-        const std::array<QWidget *, 4> companionWindows{existing<Form7>(), existing<Form8>(), existing<Form9>(),
-                                                        existing<Form12>()};
-        for (int c = 0; c < 4; ++c) {
-            QCOMPARE(companionWindows[size_t(c)] != nullptr, model.companionExists[size_t(c)]);
-            if (companionWindows[size_t(c)])
-                QCOMPARE(companionWindows[size_t(c)]->isVisible(), model.companionVisible[size_t(c)]);
+        for (size_t c = 0; c < companions.size(); ++c) {
+            const FormWindow *companion = companions[c].existing(*registry);
+            QCOMPARE(companion != nullptr, model.companionExists[c]);
+            if (companion)
+                QCOMPARE(companion->isVisible(), model.companionVisible[c]);
         }
         if (Form8 *conjugation = existing<Form8>())
             QCOMPARE(conjugation->Text2->text(), model.tupi);
@@ -710,6 +642,20 @@ class TestRandom : public QObject
     }
 
 private slots:
+    void init()
+    {
+        model = Model{};
+        trail.clear();
+        Form1 *main = nullptr;
+        TestSupport::startWith(registry, main);
+    }
+
+    void cleanup()
+    {
+        TestSupport::stop(registry);
+        settle();
+    }
+
     void run_data()
     {
         QTest::addColumn<quint32>("seed");
@@ -726,26 +672,20 @@ private slots:
         QFETCH(quint32, seed);
         QFETCH(int, actions);
         random.seed(seed);
-        model = Model{};
-        trail.clear();
-        registry = new FormRegistry;
-        registry->show<Form1>();
-        QVERIFY(QTest::qWaitForWindowActive(&registry->instance<Form1>()));
-        for (int step = 1; step <= actions; ++step) {
-            act();
-            check();
-            if (QTest::currentTestFailed()) {
-                qWarning("seed %u failed at step %d; the last actions:", seed, step);
-                for (const QString &line : trail.mid(std::max<qsizetype>(0, trail.size() - 12)))
-                    qWarning("  %s", qPrintable(line.left(200)));
-                break;
-            }
+        int step = 0;
+        const auto replay = qScopeGuard([&] {
+            if (!QTest::currentTestFailed())
+                return;
+            qWarning("seed %u failed at step %d; the last actions:", seed, step);
+            for (const QString &line : trail.mid(std::max<qsizetype>(0, trail.size() - 12)))
+                qWarning("  %s", qPrintable(line.left(200)));
+        });
+        for (step = 1; step <= actions; ++step) {
+            CHECK(act());
+            CHECK(check());
             if (trail.size() > 100)
                 trail = trail.mid(trail.size() - 50);
         }
-        delete registry;
-        registry = nullptr;
-        settle();
     }
 };
 

@@ -1,17 +1,9 @@
+#include "Expected.h"
 #include "TestMain.h"
+#include "TestSupport.h"
 
 #include "../app/FormRegistry.h"
 #include "../phrases/PhraseTable.h"
-#include "../windows/Form1.h"
-#include "../windows/Form12.h"
-#include "../windows/Form2.h"
-#include "../windows/Form3.h"
-#include "../windows/Form4.h"
-#include "../windows/Form5.h"
-#include "../windows/Form6.h"
-#include "../windows/Form7.h"
-#include "../windows/Form8.h"
-#include "../windows/Form9.h"
 #include "../windows/HomePageNotice.h"
 
 #include <QAbstractButton>
@@ -78,9 +70,8 @@ class TestRepertoire : public QObject
 private slots:
     void tableTexts()
     {
-        for (const PhraseTable *table : {&VocabularyAK, &VocabularyLZ, &Numerals, &Prepositions, &Conjunctions,
-                                         &Adverbs, &Prefixes, &Suffixes}) {
-            for (const PhraseRule &rule : table->rules) {
+        for (const Expected::TableFacts &facts : Expected::tables) {
+            for (const PhraseRule &rule : facts.table->rules) {
                 QString outside = firstOutside(rule.key.toString());
                 for (QStringView text : rule.writtenTexts())
                     outside += firstOutside(text.toString());
@@ -92,19 +83,14 @@ private slots:
     void windowTexts()
     {
         FormRegistry registry;
-        QList<QWidget *> windows{&registry.instance<Form1>(), &registry.instance<Form2>(),
-                                 &registry.instance<Form3>(), &registry.instance<Form4>(),
-                                 &registry.instance<Form5>(), &registry.instance<Form6>(),
-                                 &registry.instance<Form7>(), &registry.instance<Form8>(),
-                                 &registry.instance<Form9>(), &registry.instance<Form12>()};
+        const QList<FormWindow *> windows = TestSupport::everyInstance(registry);
         // The grammar course's texts show only as its parts are applied.
         registry.show<Form6>();
         QStringList texts{QString::fromUtf8(homePageAddress)};
-        for (int part = 0; part < 8; ++part) {
-            for (QWidget *window : windows)
+        for (int part = 1; part <= 8; ++part) {
+            CHECK(TestSupport::choosePart(registry.instance<Form6>(), part));
+            for (FormWindow *window : windows)
                 texts << textsOf(*window);
-            QTest::keyClick(&registry.instance<Form6>(), Qt::Key_P, Qt::AltModifier);
-            QTest::qWait(150);
         }
         for (const QString &text : texts) {
             const QString outside = firstOutside(text);
