@@ -15,7 +15,8 @@ void configureApplication(QApplication &app)
     // toolkit's own texts (a field's context menu, for one) are taken from
     // its Brazilian Portuguese translation.
     auto *toolkitTexts = new QTranslator(&app);
-    if (toolkitTexts->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (toolkitTexts->load(QStringLiteral("qtbase_pt_BR"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(toolkitTexts);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The layout is measured in twips for a compact 8-point dialog face.

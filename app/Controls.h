@@ -103,7 +103,8 @@ inline TextBox *textBox(const QString &purpose, TextBox::Lines lines, TextBox::A
 
 // A picture box: the picture at its top-left corner, no border. It takes the
 // focus (by Tab or by click) and reacts to nothing.
-inline QLabel *picture(const QPixmap &pixmap, const QString &accessibleName, const char *name, QWidget *parent)
+inline QLabel *picture(const QPixmap &pixmap, const QString &accessibleName, const char *name,
+                       QWidget *parent)
 {
     auto *control = new QLabel(parent);
     control->setObjectName(QLatin1String(name));
@@ -124,8 +125,8 @@ inline QFrame *line(const char *name, int left, int top, int right, QFrame::Shad
     control->setFrameShape(QFrame::HLine);
     control->setFrameShadow(shadow);
     control->setLineWidth(1);
-    control->setGeometry(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(right) - Twips::toPixels(left),
-                         shadow == QFrame::Sunken ? 2 : 1);
+    control->setGeometry(Twips::toPixels(left), Twips::toPixels(top),
+                         Twips::toPixels(right) - Twips::toPixels(left), shadow == QFrame::Sunken ? 2 : 1);
     return control;
 }
 

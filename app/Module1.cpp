@@ -31,10 +31,7 @@ QMargins frameOf(const QWidget &window)
 class FrameWatch : public QObject
 {
 public:
-    FrameWatch(QWidget &widget, QMargins assumed)
-        : QObject(&widget), widget(&widget), assumed(assumed)
-    {
-    }
+    FrameWatch(QWidget &widget, QMargins assumed) : QObject(&widget), widget(&widget), assumed(assumed) {}
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -84,8 +81,9 @@ void Module1::CenterOnScreen(QWidget &window)
     }
     const QMargins frame = known.isNull() ? seenFrame : known;
     const QSize outer = window.size().grownBy(frame);
-    const Position position = centeredPosition(screenWidth, screenHeight, float(outer.width() * Twips::perPixel),
-                                               float(outer.height() * Twips::perPixel));
+    const Position position =
+        centeredPosition(screenWidth, screenHeight, float(outer.width() * Twips::perPixel),
+                         float(outer.height() * Twips::perPixel));
 
     // Whole pixels are the window system's: round to the nearest. The
     // toolkit places a window by its outer corner as far as it knows the

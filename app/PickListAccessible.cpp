@@ -24,8 +24,7 @@ class PickListAccessible : public QAccessibleInterface, public QAccessibleAction
 public:
     PickListAccessible(PickList *list, QAccessibleInterface *own)
         : list(list), own(own), ownId(QAccessible::uniqueId(own))
-    {
-    }
+    {}
 
     ~PickListAccessible() override { QAccessible::deleteAccessibleInterface(ownId); }
 

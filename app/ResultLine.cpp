@@ -6,8 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-ResultLine::ResultLine(const QString &purpose, bool readOnly, QWidget *parent)
-    : QLineEdit(parent)
+ResultLine::ResultLine(const QString &purpose, bool readOnly, QWidget *parent) : QLineEdit(parent)
 {
     setAccessibleDescription(purpose);
     setReadOnly(readOnly);

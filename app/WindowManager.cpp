@@ -114,9 +114,7 @@ void keepOffTaskbar(QWidget &window)
 
 #else
 
-void keepOffTaskbar(QWidget &)
-{
-}
+void keepOffTaskbar(QWidget &) {}
 
 std::optional<QMargins> frameToCome(QWidget &)
 {

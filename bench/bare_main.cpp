@@ -26,7 +26,8 @@ int main(int argc, char *argv[])
     const int top = bar->sizeHint().height();
     bar->setGeometry(0, 0, 640, top);
     for (int i = 0; i < 3; ++i)
-        (new QRadioButton(QStringLiteral("Opção %1").arg(i + 1), &window))->setGeometry(24 + 128 * i, top + 8, 97, 17);
+        (new QRadioButton(QStringLiteral("Opção %1").arg(i + 1), &window))
+            ->setGeometry(24 + 128 * i, top + 8, 97, 17);
     int shown = 0;
     for (int count : {300, 225, 10}) {
         auto *list = new QComboBox(&window);

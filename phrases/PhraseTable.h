@@ -23,10 +23,7 @@ struct PhraseRule
     std::array<bool, maxSwitched> visibility{};
 
     // A rule of a table with one result box and nothing to switch.
-    constexpr PhraseRule(QStringView k, QStringView text)
-        : key(k), texts{text}, textCount(1)
-    {
-    }
+    constexpr PhraseRule(QStringView k, QStringView text) : key(k), texts{text}, textCount(1) {}
 
     // A rule that first shows or hides the switched boxes, then writes texts.
     constexpr PhraseRule(QStringView k, std::array<bool, maxSwitched> shown,

@@ -1,5 +1,7 @@
 #pragma once
 
+// clang-format off: the published lists, packed as they read
+
 // The headwords of the A-K vocabulary as published, in list order.
 inline const char16_t *const headwordsAK[] = {
     u"Aamo", u"Aaní", u"Aaru", u"Abá", u"Abaçaí", u"Abacataia", u"Abacatuaia", u"Abacatuia", u"Abaetê",
@@ -64,3 +66,4 @@ inline const char16_t *const headwordsLZ[] = {
     u"Xuatê", u"Xumana", u"Xumane", u"Yamí", u"Yapira", u"Yara", u"Yasaí", u"Yawara", u"Ybaca", u"Ybacobí",
     u"Ybapiranga", u"Ybaté", u"Yby", u"Ybytãtã", u"Ybytu", u"Ybytucatú", u"Ypy",
 };
+// clang-format on

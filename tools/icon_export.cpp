@@ -22,8 +22,8 @@ int main(int argc, char *argv[])
     const QImage small(icon16_xpm);
     const QImage large(icon32_xpm);
     const QImage scaled = large.scaled(48, 48, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    const bool written = small.save(directory + QStringLiteral("/16.png")) &&
-                         large.save(directory + QStringLiteral("/32.png")) &&
-                         scaled.save(directory + QStringLiteral("/48.png"));
+    const bool written = small.save(directory + QStringLiteral("/16.png"))
+                         && large.save(directory + QStringLiteral("/32.png"))
+                         && scaled.save(directory + QStringLiteral("/48.png"));
     return written ? 0 : 1;
 }

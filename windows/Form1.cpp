@@ -14,8 +14,7 @@
 
 #include <QCloseEvent>
 
-Form1::Form1(FormRegistry &owner)
-    : FormWindow(owner, QStringLiteral("Zelvorim  3.0.2"), 9600, 1080)
+Form1::Form1(FormRegistry &owner) : FormWindow(owner, QStringLiteral("Zelvorim  3.0.2"), 9600, 1080)
 {
     menuBar = Controls::menuBar("menuBar");
     arquivo = Controls::menu(menuBar, tr("Ar&quivo"), "arquivo");

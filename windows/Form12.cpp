@@ -3,8 +3,7 @@
 #include "../app/Controls.h"
 #include "../app/Focus.h"
 
-Form12::Form12(FormRegistry &owner)
-    : FormWindow(owner, QStringLiteral("Prefixos e Sufixos"), 7620, 1935)
+Form12::Form12(FormRegistry &owner) : FormWindow(owner, QStringLiteral("Prefixos e Sufixos"), 7620, 1935)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     QWidget *area = client();

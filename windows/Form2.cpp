@@ -4,9 +4,7 @@
 #include "../app/ProgramIcon.h"
 #include "../app/Twips.h"
 
-
-Form2::Form2(FormRegistry &owner)
-    : FormWindow(owner, QStringLiteral("Zelvorim 3.0.2"), 3165, 1245)
+Form2::Form2(FormRegistry &owner) : FormWindow(owner, QStringLiteral("Zelvorim 3.0.2"), 3165, 1245)
 {
     QWidget *area = client();
 

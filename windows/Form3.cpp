@@ -36,8 +36,7 @@ QFont buttonFont()
 
 } // namespace
 
-Form3::Form3(FormRegistry &owner)
-    : FormWindow(owner, QStringLiteral("Zelvorim  3.0.2"), 3735, 1785)
+Form3::Form3(FormRegistry &owner) : FormWindow(owner, QStringLiteral("Zelvorim  3.0.2"), 3735, 1785)
 {
     QWidget *area = client();
 

@@ -5,20 +5,20 @@
 
 #include <array>
 
+// clang-format off: one program per line
 const QStringList Form4::otherPrograms{
-    QStringLiteral("Nheengatu Básico 1.2"),
-    QStringLiteral("Kaingang Passo a Passo 1.0"),
-    QStringLiteral("Lendas do Ybytu 2.1"),
-    QStringLiteral("Topônimos Tupis 1.5"),
+    QStringLiteral("Nheengatu Básico 1.2"),   QStringLiteral("Kaingang Passo a Passo 1.0"),
+    QStringLiteral("Lendas do Ybytu 2.1"),    QStringLiteral("Topônimos Tupis 1.5"),
     QStringLiteral("Cantigas da Aldeia 1.1"),
 };
+// clang-format on
 
-Form4::Form4(FormRegistry &owner)
-    : FormWindow(owner, QStringLiteral("Zelvorim  3.0.2"), 4335, 1380)
+Form4::Form4(FormRegistry &owner) : FormWindow(owner, QStringLiteral("Zelvorim  3.0.2"), 4335, 1380)
 {
     QWidget *area = client();
 
-    Label1 = Controls::label(QStringLiteral("Na Brunelha Home Page, você ainda poderá encontrar:"), "Label1", area);
+    Label1 = Controls::label(QStringLiteral("Na Brunelha Home Page, você ainda poderá encontrar:"), "Label1",
+                             area);
     // There is no Label4: the programs are Label2, Label3 and Label5 to Label7.
     Label2 = Controls::label(otherPrograms[0], "Label2", area);
     Label3 = Controls::label(otherPrograms[1], "Label3", area);

@@ -13,8 +13,7 @@ constexpr QStringView text =
 
 const QStringView Form5::alphabetText = text;
 
-Form5::Form5(FormRegistry &owner)
-    : FormWindow(owner, QStringLiteral("Alfabeto"), 4485, 2505)
+Form5::Form5(FormRegistry &owner) : FormWindow(owner, QStringLiteral("Alfabeto"), 4485, 2505)
 {
     QWidget *area = client();
 

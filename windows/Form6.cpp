@@ -39,9 +39,9 @@ constexpr CompanionWindow companion()
 }
 
 constexpr CompanionWindow companions[] = {
-    companion<Form7>(),  // word-composition examples
-    companion<Form8>(),  // a verb conjugated
-    companion<Form9>(),  // prepositions, conjunctions and adverbs
+    companion<Form7>(), // word-composition examples
+    companion<Form8>(), // a verb conjugated
+    companion<Form9>(), // prepositions, conjunctions and adverbs
     companion<Form12>(), // prefixes and suffixes
 };
 
@@ -92,8 +92,7 @@ static_assert(bodyTexts[7].isEmpty(), "part 8's content is the prefixes and suff
 
 } // namespace
 
-Form6::Form6(FormRegistry &owner)
-    : FormWindow(owner, QStringLiteral("Gramática"), 6345, 2970)
+Form6::Form6(FormRegistry &owner) : FormWindow(owner, QStringLiteral("Gramática"), 6345, 2970)
 {
     QWidget *area = client();
     Option1 = Controls::option(tr("&1ª Parte"), "Option1", area);

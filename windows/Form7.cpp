@@ -2,8 +2,7 @@
 
 #include "../app/Controls.h"
 
-Form7::Form7(FormRegistry &owner)
-    : FormWindow(owner, QStringLiteral("Exemplos"), 5130, 4050)
+Form7::Form7(FormRegistry &owner) : FormWindow(owner, QStringLiteral("Exemplos"), 5130, 4050)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     QWidget *area = client();
@@ -24,11 +23,12 @@ Form7::Form7(FormRegistry &owner)
                                      u"                                               "
                                      u"Pirá + Juba = Pirajuba= Peixe amarelo",
                                      "Label4", area);
-    Label5 = Controls::wrappingLabel(u"       A língua tupi é aglutinante e não flexiona em gênero e número. "
-                                     u"Não há artigos. "
-                                     u"Para se designar o gênero utiliza-se Mena = Macho e Cunhã = Fêmea. "
-                                     u"Para o plural utiliza-se os sufixos Etá e Tyba (muitos) e (grande quantidade).",
-                                     "Label5", area);
+    Label5 = Controls::wrappingLabel(
+        u"       A língua tupi é aglutinante e não flexiona em gênero e número. "
+        u"Não há artigos. "
+        u"Para se designar o gênero utiliza-se Mena = Macho e Cunhã = Fêmea. "
+        u"Para o plural utiliza-se os sufixos Etá e Tyba (muitos) e (grande quantidade).",
+        "Label5", area);
 
     Command1 = Controls::button(tr("Fechar &Janela"), "Command1", area);
     Command1->setToolTip(tr("Fechar Janela"));

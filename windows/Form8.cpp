@@ -25,8 +25,7 @@ constexpr QStringView tupi = u"Em Tupi\r\n"
 
 } // namespace
 
-Form8::Form8(FormRegistry &owner)
-    : FormWindow(owner, QStringLiteral("Exemplo"), 2745, 2220)
+Form8::Form8(FormRegistry &owner) : FormWindow(owner, QStringLiteral("Exemplo"), 2745, 2220)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     QWidget *area = client();

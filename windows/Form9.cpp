@@ -54,8 +54,8 @@ Form9::Form9(FormRegistry &owner)
     Twips::place(Combo2, 120, 1560, 1935, 315);
     Twips::place(Combo3, 120, 2520, 1935, 315);
 
-    setTabOrder({Label1, Label2, Label3, Command1, Label4, Label5, Label6, Label7, Label8, Label9, Text2, Text5,
-                 Text6, Combo1, Combo2, Combo3});
+    setTabOrder({Label1, Label2, Label3, Command1, Label4, Label5, Label6, Label7, Label8, Label9, Text2,
+                 Text5, Text6, Combo1, Combo2, Combo3});
 
     hideOnClick(Command1);
 }

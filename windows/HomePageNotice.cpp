@@ -33,8 +33,8 @@ void makeRoomForTitle(QMessageBox &box)
 
 void showHomePageNotice(QWidget *parent)
 {
-    QMessageBox notice(QMessageBox::NoIcon, QStringLiteral("Zelvorim 3.0"), QString::fromUtf8(homePageAddress),
-                       QMessageBox::Ok, parent);
+    QMessageBox notice(QMessageBox::NoIcon, QStringLiteral("Zelvorim 3.0"),
+                       QString::fromUtf8(homePageAddress), QMessageBox::Ok, parent);
     notice.setObjectName(QStringLiteral("HomePageNotice"));
     notice.setTextFormat(Qt::PlainText);
     // No label of the box opens a link; the one with the address lets it be
