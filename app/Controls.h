@@ -48,7 +48,6 @@ inline QPushButton *button(const QString &caption, const char *name, QWidget *pa
 {
     auto *control = new QPushButton(caption, parent);
     control->setObjectName(QLatin1String(name));
-    control->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     control->setDefault(false);
     control->setAutoDefault(true);
     return control;
@@ -70,7 +69,6 @@ inline QRadioButton *option(const QString &caption, const char *name, QWidget *p
 {
     auto *control = new QRadioButton(caption, parent);
     control->setObjectName(QLatin1String(name));
-    control->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     return control;
 }
 

@@ -52,13 +52,4 @@ xdotool windowactivate --sync "$main" 2>/dev/null
 
 # Arquivo > Fechar ends the program cleanly, with every window and the
 # interfaces a screen reader was given.
-xdotool windowactivate --sync "$main" 2>/dev/null
-xdotool key --clearmodifiers ctrl+f
-for _ in $(seq 50); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && fail "Ctrl+F did not end the program"
-wait "$program_pid"
-status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+expect_ctrl_f_ends "$main" "$program_pid" 50

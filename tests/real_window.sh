@@ -86,14 +86,5 @@ lookup=$(wait_for_window 'Preposições, Conjunções e Advérbios') || fail "pa
 skips_taskbar "$lookup" || fail "the prepositions window has a task-bar button after being shown again"
 
 # Ctrl+F ends the program at once.
-xdotool windowactivate --sync "$main" 2>/dev/null
-xdotool key --clearmodifiers ctrl+f
-for _ in $(seq 20); do
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$app" 2>/dev/null && fail "Ctrl+F did not end the program within two seconds"
-wait "$app"
-status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+expect_ctrl_f_ends "$main" "$app" 20
 echo "PASS: real window"

@@ -108,28 +108,11 @@ private:
     }
 
 private slots:
-    void sourceRowsAreTheTable_data() { addTables(); }
-
-    // The rows read from the source file are the compiled table, key for key
-    // and text for text, in order: what the basis check reads is what the
-    // program shows.
-    void sourceRowsAreTheTable()
-    {
-        QFETCH(const PhraseTable *, table);
-        QFETCH(QString, path);
-        QStringList errors;
-        const QList<SourceRow> rows = readRows(path, errors);
-        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
-        QCOMPARE(rows.size(), qsizetype(table->rules.size()));
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            const PhraseRule &rule = table->rules[size_t(i)];
-            QCOMPARE(rows[i].key, rule.key.toString());
-            QCOMPARE(rows[i].text, rule.texts[0].toString());
-        }
-    }
-
     void everyRowNamesItsBasis_data() { addTables(); }
 
+    // The rows read from the source file are the compiled table, key for key
+    // and text for text, in order, so what the basis check reads is what the
+    // program shows; and each of them names its basis.
     void everyRowNamesItsBasis()
     {
         QFETCH(const PhraseTable *, table);
@@ -139,10 +122,13 @@ private slots:
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
         QCOMPARE(rows.size(), qsizetype(table->rules.size()));
         QStringList problems;
-        for (const SourceRow &row : rows) {
-            const QString problem = basisProblem(row.text, row.comment);
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const PhraseRule &rule = table->rules[size_t(i)];
+            QCOMPARE(rows[i].key, rule.key.toString());
+            QCOMPARE(rows[i].text, rule.texts[0].toString());
+            const QString problem = basisProblem(rows[i].text, rows[i].comment);
             if (!problem.isEmpty())
-                problems << QStringLiteral("%1: %2").arg(row.key, problem);
+                problems << QStringLiteral("%1: %2").arg(rows[i].key, problem);
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }

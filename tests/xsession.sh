@@ -45,6 +45,22 @@ wait_for_window() {
     return 1
 }
 
+# Presses Ctrl+F in the main window $1 and expects the program $2 to end,
+# within $3 tenths of a second, with status 0.
+expect_ctrl_f_ends() {
+    local status
+    xdotool windowactivate --sync "$1" 2>/dev/null
+    xdotool key --clearmodifiers ctrl+f
+    for _ in $(seq "$3"); do
+        kill -0 "$2" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$2" 2>/dev/null && fail "Ctrl+F did not end the program within $(($3 / 10)) seconds"
+    wait "$2"
+    status=$?
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1
