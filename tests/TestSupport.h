@@ -19,11 +19,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <array>
@@ -190,6 +192,17 @@ inline QString shownCaption(QString caption)
             caption.remove(i, 1);
     }
     return caption;
+}
+
+// What a user sees of a box's text, as one string: a line field's text or a
+// multi-line box's lines; empty for a control that is no box.
+inline QString shownText(const QWidget &box)
+{
+    if (auto *line = qobject_cast<const QLineEdit *>(&box))
+        return line->text();
+    if (auto *edit = qobject_cast<const QTextEdit *>(&box))
+        return edit->toPlainText();
+    return QString();
 }
 
 // The one-line caption a control shows: a button's, or a label's that does

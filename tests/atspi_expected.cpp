@@ -4,21 +4,13 @@
 // every label of every window with the text it shows. The AT-SPI test reads
 // the running program and compares it with this.
 
+#include "TestSupport.h"
+
 #include "../app/Application.h"
 #include "../app/FormRegistry.h"
 #include "../app/PickList.h"
 #include "../app/ResultLine.h"
 #include "../phrases/ResultBox.h"
-#include "../windows/Form1.h"
-#include "../windows/Form12.h"
-#include "../windows/Form2.h"
-#include "../windows/Form3.h"
-#include "../windows/Form4.h"
-#include "../windows/Form5.h"
-#include "../windows/Form6.h"
-#include "../windows/Form7.h"
-#include "../windows/Form8.h"
-#include "../windows/Form9.h"
 #include "../windows/HomePageNotice.h"
 
 #include <QAccessible>
@@ -114,26 +106,13 @@ int main(int argc, char *argv[])
     registry.show<Form6>();
     Form6 &grammar = registry.instance<Form6>();
     QJsonArray headings;
-    for (QRadioButton *option : {grammar.Option1, grammar.Option2, grammar.Option3, grammar.Option4,
-                                 grammar.Option5, grammar.Option6, grammar.Option7, grammar.Option8}) {
+    for (QRadioButton *option : TestSupport::partOptions(grammar)) {
         option->setChecked(true);
         headings.append(grammar.Label1->text());
     }
 
     QJsonArray windows;
-    const std::array<const FormWindow *, 10> every{
-        &main,
-        &registry.instance<Form2>(),
-        &registry.instance<Form3>(),
-        &registry.instance<Form4>(),
-        &registry.instance<Form5>(),
-        &grammar,
-        &registry.instance<Form7>(),
-        &registry.instance<Form8>(),
-        &particles,
-        &affixes,
-    };
-    for (const FormWindow *window : every)
+    for (const FormWindow *window : TestSupport::everyInstance(registry))
         windows.append(QJsonObject{{QStringLiteral("title"), window->windowTitle()},
                                    {QStringLiteral("labels"), labelsOf(*window)}});
 

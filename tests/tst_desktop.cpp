@@ -10,11 +10,6 @@
 
 #include <QAccessible>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QStyleOptionButton>
-#include <QTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -29,16 +24,6 @@ QList<QWidget *> controlsOf(QWidget &window)
             controls << control;
     }
     return controls;
-}
-
-// The text a box shows, as one string.
-QString shownText(QWidget &box)
-{
-    if (auto *line = qobject_cast<QLineEdit *>(&box))
-        return line->text();
-    if (auto *edit = qobject_cast<QTextEdit *>(&box))
-        return edit->toPlainText();
-    return {};
 }
 
 } // namespace
@@ -109,7 +94,7 @@ private slots:
                     // description, and no name stands in for its text.
                     QVERIFY2(name.isEmpty(), where.constData());
                     QVERIFY2(!interface->text(QAccessible::Description).trimmed().isEmpty(), where.constData());
-                    QCOMPARE(interface->text(QAccessible::Value), shownText(*control));
+                    QCOMPARE(interface->text(QAccessible::Value), TestSupport::shownText(*control));
                     continue;
                 }
                 QVERIFY2(!name.trimmed().isEmpty(), where.constData());
@@ -158,9 +143,10 @@ private slots:
             headings << QAccessible::queryAccessibleInterface(grammar.Label1)->text(QAccessible::Name);
             grammar.Command2->click();
         }
-        QCOMPARE(headings, QStringList({u"FUNDAMENTOS"_qs, u"FUNDAMENTOS"_qs, u"FUNDAMENTOS"_qs, u"PRONOMES"_qs,
-                                        u"VERBOS"_qs, u"VERBOS"_qs, u"PREPOSIÇÕES, CONJUNÇÕES e ADVÉRBIOS"_qs,
-                                        u"PREFIXOS E SUFIXOS"_qs}));
+        QStringList expected;
+        for (const Expected::GrammarPart &part : Expected::grammarParts)
+            expected << QString::fromUtf16(part.heading);
+        QCOMPARE(headings, expected);
         QCOMPARE(QAccessible::queryAccessibleInterface(grammar.Label1)->text(QAccessible::Description),
                  QStringLiteral("Título da parte"));
     }

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -139,9 +140,9 @@ class TestInfoWindows : public QObject
         poll->start(10);
     }
 
-    // Drags the mouse across the whole label, then copies with Ctrl+C, and
-    // returns what the clipboard holds.
-    static QString selectAndCopy(QLabel *label)
+    // Drags the mouse across the whole label, which selects all its text,
+    // then copies with Ctrl+C and gives what the clipboard holds.
+    static void selectAndCopy(QLabel *label, QString &copied)
     {
         QGuiApplication::clipboard()->clear();
         const int middle = label->height() / 2;
@@ -149,10 +150,9 @@ class TestInfoWindows : public QObject
         QTest::mouseMove(label, QPoint(label->width() / 2, middle));
         QTest::mouseMove(label, QPoint(label->width() - 1, middle));
         QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() - 1, middle));
-        if (label->selectedText() != label->text())
-            return QStringLiteral("selected: ") + label->selectedText();
+        QCOMPARE(label->selectedText(), label->text());
         QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
-        return QGuiApplication::clipboard()->text();
+        copied = QGuiApplication::clipboard()->text();
     }
 
 private slots:
@@ -595,7 +595,9 @@ private slots:
         CHECK(open(suggestions));
         auto *address = suggestions->client()->findChild<QLabel *>(QStringLiteral("Label2"));
         QVERIFY(address);
-        QCOMPARE(selectAndCopy(address), Form3::suggestionsAddress);
+        QString copied;
+        CHECK(selectAndCopy(address, copied));
+        QCOMPARE(copied, Form3::suggestionsAddress);
         QCOMPARE(address->text(), Form3::suggestionsAddress);
         key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), okOf(suggestions));
@@ -610,11 +612,13 @@ private slots:
         QString copied;
         bool stayedUp = false;
         whenNoticeShows([&](QMessageBox *box) {
+            // OK closes the notice whatever the checks find, so that the
+            // test ends after it.
+            const auto pressOk = qScopeGuard([box] { box->button(QMessageBox::Ok)->click(); });
             auto *address = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-            if (address)
-                copied = selectAndCopy(address);
+            QVERIFY(address);
+            CHECK(selectAndCopy(address, copied));
             stayedUp = QApplication::activeModalWidget() == box;
-            box->button(QMessageBox::Ok)->click();
         });
         CHECK(choose(Qt::Key_H, Qt::ControlModifier));
         QVERIFY(!QApplication::activeModalWidget());

@@ -6,30 +6,20 @@
 #include "../app/PickList.h"
 #include "../app/ResultLine.h"
 #include "../app/TextBox.h"
-#include "../windows/Form1.h"
-#include "../windows/Form12.h"
-#include "../windows/Form2.h"
-#include "../windows/Form3.h"
-#include "../windows/Form4.h"
-#include "../windows/Form5.h"
-#include "../windows/Form6.h"
-#include "../windows/Form7.h"
-#include "../windows/Form8.h"
-#include "../windows/Form9.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
-#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTextBlock>
 
-#include <map>
 #include <memory>
 
 namespace {
+
+using TestSupport::Window;
 
 // About ten megabytes of short lines, as a long word list pasted by a user.
 QString hugeList()
@@ -42,14 +32,6 @@ QString hugeList()
     return text;
 }
 
-// What a user sees of a box's text: the line field of a list, or the box.
-QString shownText(QWidget *box)
-{
-    if (auto *field = qobject_cast<QLineEdit *>(box))
-        return field->text();
-    return static_cast<TextBox *>(box)->toPlainText();
-}
-
 } // namespace
 
 class TestInput : public QObject
@@ -58,43 +40,14 @@ class TestInput : public QObject
 
     FormRegistry *registry = nullptr;
 
-    // Every window of the program, created hidden.
-    QList<FormWindow *> everyWindow()
-    {
-        return {&registry->instance<Form1>(), &registry->instance<Form2>(), &registry->instance<Form3>(),
-                &registry->instance<Form4>(), &registry->instance<Form5>(), &registry->instance<Form6>(),
-                &registry->instance<Form7>(), &registry->instance<Form8>(), &registry->instance<Form9>(),
-                &registry->instance<Form12>()};
-    }
-
-    FormWindow *window(const QString &form)
-    {
-        for (FormWindow *candidate : everyWindow()) {
-            if (QLatin1String(candidate->metaObject()->className()) == form)
-                return candidate;
-        }
-        return nullptr;
-    }
-
     // A control of a window, by its name.
-    QWidget *control(const QString &form, const QString &name)
+    QWidget *control(const Window &form, const QString &name)
     {
-        FormWindow *owner = window(form);
-        if (!owner)
-            return nullptr;
-        QWidget *control = owner->client()->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
-        if (auto *main = qobject_cast<Form1 *>(owner)) {
-            const std::map<QString, QWidget *> byName{{QStringLiteral("Combo1"), main->Combo1},
-                                                      {QStringLiteral("Combo2"), main->Combo2},
-                                                      {QStringLiteral("Combo3"), main->Combo3},
-                                                      {QStringLiteral("Text1"), main->Text1}};
-            control = byName.count(name) ? byName.at(name) : nullptr;
-        }
-        return control;
+        return form.instance(*registry)->client()->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
     }
 
     // The box the user types into: a list's line field, or a text box.
-    QWidget *editableBox(const QString &form, const QString &name)
+    QWidget *editableBox(const Window &form, const QString &name)
     {
         QWidget *control = this->control(form, name);
         if (auto *list = qobject_cast<PickList *>(control))
@@ -104,12 +57,11 @@ class TestInput : public QObject
 
     // The window shown and active, the box shown (a list that its window
     // shows only on some choice, too) and focused, the caret at its end.
-    bool focusAtEnd(QWidget *box)
+    static void focusAtEnd(QWidget *box)
     {
         static_cast<FormWindow *>(box->window())->showForm();
         box->window()->activateWindow();
-        if (!QTest::qWaitForWindowActive(box->window()))
-            return false;
+        QVERIFY(QTest::qWaitForWindowActive(box->window()));
         for (QWidget *control = box; !control->isWindow(); control = control->parentWidget())
             control->show();
         box->setFocus();
@@ -117,7 +69,7 @@ class TestInput : public QObject
             QTest::keyClick(box, Qt::Key_End);
         else
             QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
-        return box->hasFocus();
+        QVERIFY(box->hasFocus());
     }
 
 private slots:
@@ -134,7 +86,7 @@ private slots:
     void everyEditableBoxIsCapped()
     {
         int boxes = 0;
-        for (FormWindow *shown : everyWindow()) {
+        for (FormWindow *shown : TestSupport::everyInstance(*registry)) {
             for (QLineEdit *field : shown->findChildren<QLineEdit *>()) {
                 if (field->isReadOnly())
                     continue;
@@ -156,20 +108,20 @@ private slots:
 
     void hugePaste_data()
     {
-        QTest::addColumn<QString>("form");
+        QTest::addColumn<Window>("form");
         QTest::addColumn<QString>("box");
-        QTest::newRow("Form1 Combo1") << "Form1" << "Combo1";
-        QTest::newRow("Form1 Combo2") << "Form1" << "Combo2";
-        QTest::newRow("Form1 Combo3") << "Form1" << "Combo3";
-        QTest::newRow("Form8 Text2") << "Form8" << "Text2";
-        QTest::newRow("Form9 Combo1") << "Form9" << "Combo1";
-        QTest::newRow("Form9 Combo2") << "Form9" << "Combo2";
-        QTest::newRow("Form9 Combo3") << "Form9" << "Combo3";
-        QTest::newRow("Form9 Text5") << "Form9" << "Text5";
-        QTest::newRow("Form9 Text6") << "Form9" << "Text6";
-        QTest::newRow("Form12 Combo1") << "Form12" << "Combo1";
-        QTest::newRow("Form12 Text1") << "Form12" << "Text1";
-        QTest::newRow("Form12 Text4") << "Form12" << "Text4";
+        QTest::newRow("Form1 Combo1") << Window::of<Form1>() << "Combo1";
+        QTest::newRow("Form1 Combo2") << Window::of<Form1>() << "Combo2";
+        QTest::newRow("Form1 Combo3") << Window::of<Form1>() << "Combo3";
+        QTest::newRow("Form8 Text2") << Window::of<Form8>() << "Text2";
+        QTest::newRow("Form9 Combo1") << Window::of<Form9>() << "Combo1";
+        QTest::newRow("Form9 Combo2") << Window::of<Form9>() << "Combo2";
+        QTest::newRow("Form9 Combo3") << Window::of<Form9>() << "Combo3";
+        QTest::newRow("Form9 Text5") << Window::of<Form9>() << "Text5";
+        QTest::newRow("Form9 Text6") << Window::of<Form9>() << "Text6";
+        QTest::newRow("Form12 Combo1") << Window::of<Form12>() << "Combo1";
+        QTest::newRow("Form12 Text1") << Window::of<Form12>() << "Text1";
+        QTest::newRow("Form12 Text4") << Window::of<Form12>() << "Text4";
     }
 
     // A paste of some ten megabytes is cut at the cap: what the box held is
@@ -177,7 +129,7 @@ private slots:
     // rest out. A second paste into the full box adds nothing.
     void hugePaste()
     {
-        QFETCH(QString, form);
+        QFETCH(Window, form);
         QFETCH(QString, box);
         QWidget *target = editableBox(form, box);
         QVERIFY(target);
@@ -185,22 +137,22 @@ private slots:
         std::unique_ptr<QSignalSpy> rejected =
             field ? std::make_unique<QSignalSpy>(field, &QLineEdit::inputRejected)
                   : std::make_unique<QSignalSpy>(static_cast<TextBox *>(target), &TextBox::inputRejected);
-        QVERIFY(focusAtEnd(target));
+        CHECK(focusAtEnd(target));
         TestSupport::type(target, QStringLiteral("Abaré"));
-        const QString before = shownText(target);
+        const QString before = TestSupport::shownText(*target);
         QVERIFY(before.endsWith(QStringLiteral("Abaré")));
 
         const QString list = hugeList();
         QGuiApplication::clipboard()->setText(list);
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-        const QString after = shownText(target);
+        const QString after = TestSupport::shownText(*target);
         QCOMPARE(after.size(), qsizetype(InputLimit::maxLength));
         QVERIFY(after.startsWith(before));
         QCOMPARE(after.mid(before.size()), list.left(after.size() - before.size()));
         QCOMPARE(rejected->size(), 1);
 
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(shownText(target), after);
+        QCOMPARE(TestSupport::shownText(*target), after);
         QCOMPARE(rejected->size(), 2);
     }
 
@@ -208,10 +160,10 @@ private slots:
     // not taken; one that removes a character is, and then a key fits again.
     void fullColumnTakesNoKey()
     {
-        auto *column = qobject_cast<TextBox *>(editableBox(QStringLiteral("Form8"), QStringLiteral("Text2")));
+        auto *column = qobject_cast<TextBox *>(editableBox(Window::of<Form8>(), QStringLiteral("Text2")));
         QVERIFY(column);
         QSignalSpy rejected(column, &TextBox::inputRejected);
-        QVERIFY(focusAtEnd(column));
+        CHECK(focusAtEnd(column));
         QGuiApplication::clipboard()->setText(QString(InputLimit::maxLength, QChar(u'a')));
         QTest::keyClick(column, Qt::Key_V, Qt::ControlModifier);
         const QString full = column->toPlainText();
@@ -244,10 +196,10 @@ private slots:
     {
         QFETCH(QString, pasted);
         QFETCH(int, lines);
-        auto *column = qobject_cast<TextBox *>(editableBox(QStringLiteral("Form8"), QStringLiteral("Text2")));
+        auto *column = qobject_cast<TextBox *>(editableBox(Window::of<Form8>(), QStringLiteral("Text2")));
         QVERIFY(column);
         const int blocksBefore = column->document()->blockCount();
-        QVERIFY(focusAtEnd(column));
+        CHECK(focusAtEnd(column));
         // In the middle of the third line, "Xe   a-jucá".
         QTextCursor cursor(column->document()->findBlockByNumber(2));
         cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 2);
@@ -265,19 +217,19 @@ private slots:
 
     void toolkitTextsArePortuguese_data()
     {
-        QTest::addColumn<QString>("form");
+        QTest::addColumn<Window>("form");
         QTest::addColumn<QString>("box");
-        QTest::newRow("list field") << "Form1" << "Combo1";
-        QTest::newRow("result box") << "Form1" << "Text1";
-        QTest::newRow("Tupi column") << "Form8" << "Text2";
-        QTest::newRow("alphabet page") << "Form5" << "Text1";
+        QTest::newRow("list field") << Window::of<Form1>() << "Combo1";
+        QTest::newRow("result box") << Window::of<Form1>() << "Text1";
+        QTest::newRow("Tupi column") << Window::of<Form8>() << "Text2";
+        QTest::newRow("alphabet page") << Window::of<Form5>() << "Text1";
     }
 
     // The toolkit's own texts, as the standard context menu of a field
     // shows them, are Portuguese.
     void toolkitTextsArePortuguese()
     {
-        QFETCH(QString, form);
+        QFETCH(Window, form);
         QFETCH(QString, box);
         QWidget *target = editableBox(form, box);
         QVERIFY(target);
@@ -290,7 +242,7 @@ private slots:
         QStringList texts;
         for (const QAction *action : menu->actions()) {
             if (!action->isSeparator())
-                texts << QString(action->text()).remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+                texts << TestSupport::shownCaption(action->text()).section(QLatin1Char('\t'), 0, 0);
         }
         QVERIFY2(texts.contains(QStringLiteral("Copiar")), qPrintable(texts.join(u'|')));
         QVERIFY2(!texts.contains(QStringLiteral("Copy")), qPrintable(texts.join(u'|')));
@@ -299,19 +251,19 @@ private slots:
 
     void longMeaningToolTip_data()
     {
-        QTest::addColumn<QString>("form");
+        QTest::addColumn<Window>("form");
         QTest::addColumn<QString>("list");
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<bool>("someWider");
-        QTest::newRow("Form1 A-K") << "Form1" << "Combo1" << QStringList{"Text1"} << false;
-        QTest::newRow("Form1 L-Z") << "Form1" << "Combo2" << QStringList{"Text1"} << true;
-        QTest::newRow("Form1 numerals") << "Form1" << "Combo3" << QStringList{"Text1"} << false;
-        QTest::newRow("Form9 prepositions") << "Form9" << "Combo1" << QStringList{"Text2"} << true;
-        QTest::newRow("Form9 conjunctions") << "Form9" << "Combo2" << QStringList{"Text5"} << false;
-        QTest::newRow("Form9 adverbs") << "Form9" << "Combo3" << QStringList{"Text6"} << false;
-        QTest::newRow("Form12 prefixes") << "Form12" << "Combo1"
+        QTest::newRow("Form1 A-K") << Window::of<Form1>() << "Combo1" << QStringList{"Text1"} << false;
+        QTest::newRow("Form1 L-Z") << Window::of<Form1>() << "Combo2" << QStringList{"Text1"} << true;
+        QTest::newRow("Form1 numerals") << Window::of<Form1>() << "Combo3" << QStringList{"Text1"} << false;
+        QTest::newRow("Form9 prepositions") << Window::of<Form9>() << "Combo1" << QStringList{"Text2"} << true;
+        QTest::newRow("Form9 conjunctions") << Window::of<Form9>() << "Combo2" << QStringList{"Text5"} << false;
+        QTest::newRow("Form9 adverbs") << Window::of<Form9>() << "Combo3" << QStringList{"Text6"} << false;
+        QTest::newRow("Form12 prefixes") << Window::of<Form12>() << "Combo1"
                                          << QStringList{"Text1", "Text2", "Text3", "Text4"} << false;
-        QTest::newRow("Form12 suffixes") << "Form12" << "Combo2"
+        QTest::newRow("Form12 suffixes") << Window::of<Form12>() << "Combo2"
                                          << QStringList{"Text1", "Text2", "Text3", "Text4"} << false;
     }
 
@@ -321,12 +273,11 @@ private slots:
     // Only some lists have a meaning wider than their box (someWider).
     void longMeaningToolTip()
     {
-        QFETCH(QString, form);
+        QFETCH(Window, form);
         QFETCH(QString, list);
         QFETCH(QStringList, boxes);
         QFETCH(bool, someWider);
-        FormWindow *owner = window(form);
-        QVERIFY(owner);
+        FormWindow *owner = form.instance(*registry);
         owner->show();
         QVERIFY(QTest::qWaitForWindowExposed(owner));
         auto *picker = qobject_cast<PickList *>(control(form, list));
