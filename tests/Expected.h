@@ -76,8 +76,7 @@ inline const QString tupiColumn = QStringLiteral(
 
 // The prepositions window's three boxes (Text2, Text5, Text6) as the window
 // is created.
-inline const std::array<QString, 3> particleBoxes{QStringLiteral("Por, pelo, pela"),
-                                                  QStringLiteral("Se, como, porque, quando"),
-                                                  QStringLiteral("Bem")};
+inline const std::array<QString, 3> particleBoxes{
+    QStringLiteral("Por, pelo, pela"), QStringLiteral("Se, como, porque, quando"), QStringLiteral("Bem")};
 
 } // namespace Expected

@@ -1,6 +1,7 @@
 #pragma once
 
-// clang-format off: the published lists, packed as they read
+// The published lists, packed as they read.
+// clang-format off
 
 // The headwords of the A-K vocabulary as published, in list order.
 inline const char16_t *const headwordsAK[] = {

@@ -34,11 +34,11 @@
 // reports with QVERIFY and QCOMPARE; whoever calls it, a test function or
 // another helper, calls it through CHECK, which ends the caller too at the
 // helper's first failure.
-#define CHECK(call)                                                                                        \
-    do {                                                                                                   \
-        call;                                                                                              \
-        if (QTest::currentTestFailed())                                                                    \
-            return;                                                                                        \
+#define CHECK(call)                                                                                          \
+    do {                                                                                                     \
+        call;                                                                                                \
+        if (QTest::currentTestFailed())                                                                      \
+            return;                                                                                          \
     } while (false)
 
 // What several test cases do alike: name a window by its class, drive a list
@@ -56,9 +56,10 @@ public:
     template<class F>
     static Window of()
     {
-        return Window(F::staticMetaObject, [](FormRegistry &registry) -> FormWindow * {
-            return &registry.instance<F>();
-        }, [](const FormRegistry &registry) -> FormWindow * { return registry.existing<F>(); });
+        return Window(
+            F::staticMetaObject,
+            [](FormRegistry &registry) -> FormWindow * { return &registry.instance<F>(); },
+            [](const FormRegistry &registry) -> FormWindow * { return registry.existing<F>(); });
     }
 
     // The instance, created hidden and centred if there is none yet.
@@ -85,8 +86,7 @@ private:
 
     Window(const QMetaObject &meta, Instance instance, Existing existing)
         : meta(&meta), instance_(instance), existing_(existing)
-    {
-    }
+    {}
 
     const QMetaObject *meta = nullptr;
     Instance instance_ = nullptr;
@@ -95,9 +95,8 @@ private:
 
 // Every window of the program, the main window first.
 inline const std::array<Window, 10> everyWindow{
-    Window::of<Form1>(), Window::of<Form2>(), Window::of<Form3>(), Window::of<Form4>(),
-    Window::of<Form5>(), Window::of<Form6>(), Window::of<Form7>(), Window::of<Form8>(),
-    Window::of<Form9>(), Window::of<Form12>()};
+    Window::of<Form1>(), Window::of<Form2>(), Window::of<Form3>(), Window::of<Form4>(), Window::of<Form5>(),
+    Window::of<Form6>(), Window::of<Form7>(), Window::of<Form8>(), Window::of<Form9>(), Window::of<Form12>()};
 
 // The instance of every window, created hidden where there is none yet.
 inline QList<FormWindow *> everyInstance(FormRegistry &registry)

@@ -93,7 +93,8 @@ private slots:
                     // A box is heard as its text; what it is for is its
                     // description, and no name stands in for its text.
                     QVERIFY2(name.isEmpty(), where.constData());
-                    QVERIFY2(!interface->text(QAccessible::Description).trimmed().isEmpty(), where.constData());
+                    QVERIFY2(!interface->text(QAccessible::Description).trimmed().isEmpty(),
+                             where.constData());
                     QCOMPARE(interface->text(QAccessible::Value), TestSupport::shownText(*control));
                     continue;
                 }
@@ -171,7 +172,8 @@ private slots:
             QCOMPARE(combo->text(QAccessible::Name), list->accessibleName());
             QCOMPARE(combo->text(QAccessible::Value), entries.first());
             QVERIFY(combo->actionInterface());
-            QVERIFY(combo->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+            QVERIFY(combo->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::showMenuAction()));
 
             QCOMPARE(combo->childCount(), 2);
             QAccessibleInterface *items = combo->child(0);

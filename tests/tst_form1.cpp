@@ -66,6 +66,7 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shortcut");
         QTest::addColumn<QString>("parentCaption");
+        // clang-format off
         QTest::newRow("fechar") << "&Fechar" << "Ctrl+F" << "Ar&quivo";
         QTest::newRow("alfabeto") << "Al&fabeto" << "" << "";
         QTest::newRow("gramatica") << "&Gramática" << "" << "";
@@ -73,6 +74,7 @@ private slots:
         QTest::newRow("sobre") << "&Sobre" << "Ctrl+S" << "Aj&uda";
         QTest::newRow("sugestoes") << "S&ugestões" << "Ctrl+U" << "Aj&uda";
         QTest::newRow("outros") << "&Outros Programas" << "Ctrl+O" << "Aj&uda";
+        // clang-format on
     }
 
     void menu()
@@ -90,7 +92,8 @@ private slots:
             if (action->text() == parentCaption)
                 level = action->menu()->actions();
         }
-        auto found = std::find_if(level.begin(), level.end(), [&](QAction *a) { return a->text() == caption; });
+        auto found =
+            std::find_if(level.begin(), level.end(), [&](QAction *a) { return a->text() == caption; });
         QVERIFY2(found != level.end(), qPrintable(caption));
         QCOMPARE((*found)->shortcut().toString(), shortcut);
         QVERIFY(parentCaption.isEmpty() == !(*found)->menu() || !parentCaption.isEmpty());
@@ -108,7 +111,8 @@ private slots:
         key(Qt::Key_Down);
         QCOMPARE(w->Text1->text(), QStringLiteral("irundyc irundi (fazer pares)"));
         key(Qt::Key_Up);
-        QCOMPARE(w->Text1->text(), QStringLiteral("mossapyr mossapira (fazer triângulo, ou vértice, ou bico)"));
+        QCOMPARE(w->Text1->text(),
+                 QStringLiteral("mossapyr mossapira (fazer triângulo, ou vértice, ou bico)"));
         QCOMPARE(w->Combo3->count(), 10);
     }
 
@@ -330,6 +334,7 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("meaning");
         const int ak = Qt::Key_K, lz = Qt::Key_L;
+        // clang-format off
         QTest::newRow("Aamo") << ak << "Aamo" << "Lua (Xavante)";
         QTest::newRow("Aracy") << ak << "Aracy" << "A mãe do dia, a origem dos pássaros ";
         QTest::newRow("Guará (1)") << ak << "Guará (1)" << "Ave das águas. (v.) Iguara";
@@ -353,6 +358,7 @@ private slots:
                                   << "Tribo encontrada durante a construção hidrelétrica de Tucuruí e que teve seu "
                                      "território invadido pela represa da usina, tornando-se, desde então, "
                                      "nômades e em fase de extinção";
+        // clang-format on
     }
 
     void lookupByKeyboard()

@@ -119,7 +119,8 @@ class TestGrammar : public QObject
         for (const Expected::GrammarPart &part : Expected::grammarParts) {
             ++k;
             QTest::addRow("%d", k) << k << QString::fromUtf16(part.heading) << part.previous << part.next
-                                   << (part.companion < 0 ? QString() : companions[size_t(part.companion)].name())
+                                   << (part.companion < 0 ? QString()
+                                                          : companions[size_t(part.companion)].name())
                                    << QString::fromUtf16(part.beginning);
         }
     }
@@ -166,17 +167,18 @@ private slots:
         QVERIFY(created.Text1->text().isEmpty());
         QVERIFY(!fresh.existing<Form7>() && !fresh.existing<Form12>());
 
-        const QList<QAbstractButton *> buttons{created.Option1, created.Option2, created.Option3,
-                                               created.Option4, created.Option5, created.Option6,
-                                               created.Option7, created.Option8, created.Command1,
+        const QList<QAbstractButton *> buttons{created.Option1,  created.Option2, created.Option3,
+                                               created.Option4,  created.Option5, created.Option6,
+                                               created.Option7,  created.Option8, created.Command1,
                                                created.Command2, created.Command3};
         QStringList captions, tips;
         for (QAbstractButton *button : buttons)
             captions << button->text();
         for (QAbstractButton *button : buttons.mid(8))
             tips << button->toolTip();
-        QCOMPARE(captions, (QStringList{"&1ª Parte", "&2ª Parte", "&3ª Parte", "&4ª Parte", "&5ª Parte",
-                                        "&6ª Parte", "&7ª Parte", "&8ª Parte", "&Anterior", "&Próximo", "&OK"}));
+        QCOMPARE(captions,
+                 (QStringList{"&1ª Parte", "&2ª Parte", "&3ª Parte", "&4ª Parte", "&5ª Parte", "&6ª Parte",
+                              "&7ª Parte", "&8ª Parte", "&Anterior", "&Próximo", "&OK"}));
         QCOMPARE(tips, (QStringList{"Volta", "Adiante", "OK"}));
         QCOMPARE(created.Label1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         QCOMPARE(created.Label1->textFormat(), Qt::PlainText);
@@ -204,10 +206,10 @@ private slots:
         // Tab passes over the options that are not selected, and over
         // Anterior where it is disabled.
         QTest::newRow("part 1") << 1 << QStringList{"Option1", "Text1", "Command2", "Command3", "Option1"};
-        QTest::newRow("part 6") << 6
-                                << QStringList{"Option6", "Text1", "Command1", "Command2", "Command3", "Option6"};
-        QTest::newRow("part 7") << 7
-                                << QStringList{"Option7", "Text1", "Command1", "Command2", "Command3", "Option7"};
+        QTest::newRow("part 6") << 6 << QStringList{"Option6",  "Text1",    "Command1",
+                                                    "Command2", "Command3", "Option6"};
+        QTest::newRow("part 7") << 7 << QStringList{"Option7",  "Text1",    "Command1",
+                                                    "Command2", "Command3", "Option7"};
     }
 
     void tabOrder()
@@ -381,19 +383,21 @@ private slots:
                                 << true << QStringList{"1.  Itá+Piranga", "Ybaca+Oby", "Ybaca+Piranga"};
         QTest::newRow("Label3") << 3
                                 << "2." + s20 + "Tupãoca ou Tupanaroca = Casa de deus" + s30
-                                       + "Jaguaressá = Olho de onça, isto é, Jaguara = Onça e Essá = Olho" + s12
-                                       + "Abapy = Pé de homem, isto é, Aba = homem, índio, e Py = pé"
+                                       + "Jaguaressá = Olho de onça, isto é, Jaguara = Onça e Essá = Olho"
+                                       + s12 + "Abapy = Pé de homem, isto é, Aba = homem, índio, e Py = pé"
                                 << false << QStringList{"2." + s20 + "Tupãoca", "Jaguaressá", "Abapy"};
         QTest::newRow("Label4") << 4
                                 << " 3." + s19 + "Guirá + Tinga = Guiratinga = Pássaro branco" + s47
                                        + "Pirá + Juba = Pirajuba= Peixe amarelo"
                                 << false << QStringList{" 3." + s19 + "Guirá", "Pirá + Juba"};
-        QTest::newRow("Label5") << 5
-                                << s7 + "A língua tupi é aglutinante e não flexiona em gênero e número. Não há "
-                                        "artigos. Para se designar o gênero utiliza-se Mena = Macho e Cunhã = "
-                                        "Fêmea. Para o plural utiliza-se os sufixos Etá e Tyba (muitos) e "
-                                        "(grande quantidade)."
-                                << false << QStringList{s7 + "A língua"};
+        QTest::newRow("Label5")
+            << 5
+            << s7
+                   + "A língua tupi é aglutinante e não flexiona em gênero e número. Não há "
+                     "artigos. Para se designar o gênero utiliza-se Mena = Macho e Cunhã = "
+                     "Fêmea. Para o plural utiliza-se os sufixos Etá e Tyba (muitos) e "
+                     "(grande quantidade)."
+            << false << QStringList{s7 + "A língua"};
     }
 
     // Every numbered example begins a line of its own, and every line fits
@@ -407,8 +411,8 @@ private slots:
         const QList<int> lengths{42, 172, 221, 149, 231};
         QCOMPARE(caption.size(), lengths[label - 1]);
         Form7 &examples = registry->instance<Form7>();
-        const QLabel *shown = QList<QLabel *>{examples.Label1, examples.Label2, examples.Label3, examples.Label4,
-                                              examples.Label5}[label - 1];
+        const QLabel *shown = QList<QLabel *>{examples.Label1, examples.Label2, examples.Label3,
+                                              examples.Label4, examples.Label5}[label - 1];
         QCOMPARE(shown->text(), caption);
         QCOMPARE(shown->textFormat(), Qt::PlainText);
         QVERIFY(shown->wordWrap());
@@ -485,8 +489,9 @@ private slots:
         QVERIFY(lookups.Text2->isReadOnly());
         QVERIFY(!lookups.Text5->isReadOnly() && !lookups.Text6->isReadOnly());
         QStringList captions;
-        for (const QLabel *label : {lookups.Label1, lookups.Label2, lookups.Label3, lookups.Label4, lookups.Label5,
-                                    lookups.Label6, lookups.Label7, lookups.Label8, lookups.Label9})
+        for (const QLabel *label :
+             {lookups.Label1, lookups.Label2, lookups.Label3, lookups.Label4, lookups.Label5, lookups.Label6,
+              lookups.Label7, lookups.Label8, lookups.Label9})
             captions << label->text();
         QCOMPARE(captions, (QStringList{"Preposições", "Conjunções", "Advérbios", "Tupi", "Português", "Tupi",
                                         "Português", "Tupi", "Português"}));
@@ -506,6 +511,7 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("meaning");
+        // clang-format off
         QTest::newRow("Cori coeme") << 3 << 11 << "Cori coeme" << "Amanhã de manhã";
         QTest::newRow("Cori") << 3 << 10 << "Cori" << "Hoje, logo mais";
         QTest::newRow("Umá") << 3 << 6 << "Umá" << "Onde";
@@ -513,6 +519,7 @@ private slots:
         QTest::newRow("Anhê") << 2 << 5 << "Anhê" << "Pois, assim é";
         QTest::newRow("Supi, Upi, Rupi") << 1 << 6 << "Supi, Upi, Rupi" << "Como, com, segundo, conforme";
         QTest::newRow("Riré, Roiré, Ré, Iré") << 1 << 10 << "Riré, Roiré, Ré, Iré" << "Depois de, em seguida";
+        // clang-format on
     }
 
     // A choice writes its own list's box and no other.
@@ -576,26 +583,28 @@ private slots:
     void affixesLookups_data()
     {
         QTest::addColumn<QStringList>("choices"); // "P" or "S" (list) and the entry's index
-        QTest::addColumn<QList<bool>>("shown");   // Text2, Text3, Text4
-        QTest::addColumn<QStringList>("texts");   // Text1 … Text4
-        const QStringList ts{"Obá = Rosto; Tobá = Rosto de gente", "Obá = Rosto; Sobá = Rosto de coisa (bicho)",
-                             "Mbiú = Comida; Tembiú = Comida de gente", "Mbiú = Comida; Sembiú = Comida de animal"};
+        QTest::addColumn<QList<bool>>("shown"); // Text2, Text3, Text4
+        QTest::addColumn<QStringList>("texts"); // Text1 … Text4
+        const QStringList ts{
+            "Obá = Rosto; Tobá = Rosto de gente", "Obá = Rosto; Sobá = Rosto de coisa (bicho)",
+            "Mbiú = Comida; Tembiú = Comida de gente", "Mbiú = Comida; Sembiú = Comida de animal"};
         QTest::newRow("T, S") << QStringList{"P3"} << QList<bool>{true, true, true} << ts;
         QTest::newRow("T, S, Je") << QStringList{"P3", "P4"} << QList<bool>{false, false, false}
-                                  << QStringList{"Moúba = Acomodar; Jemoúba = Acomodar-se", ts[1], ts[2], ts[3]};
+                                  << QStringList{"Moúba = Acomodar; Jemoúba = Acomodar-se", ts[1], ts[2],
+                                                 ts[3]};
         QTest::newRow("T, S, Je, Poro, Moro")
             << QStringList{"P3", "P4", "P2"} << QList<bool>{true, true, false}
             << QStringList{"Sema = Sair; Morossema = Sair, saída de gente",
                            "Pissyca = Apanhar; Poropissyca = Apanhar gente",
                            "Aussuba = Amar; Moraussuba = Amar os outros, amor", ts[3]};
-        QTest::newRow("T, S, Sara, Ara")
-            << QStringList{"P3", "S0"} << QList<bool>{true, true, false}
-            << QStringList{"Tyma = Enterrar; Tymbara = O que enterra", "Poia = Alimentar; Poitára = O que alimenta",
-                           "Potara = Querer; Potassara = O que quer", ts[3]};
+        QTest::newRow("T, S, Sara, Ara") << QStringList{"P3", "S0"} << QList<bool>{true, true, false}
+                                         << QStringList{"Tyma = Enterrar; Tymbara = O que enterra",
+                                                        "Poia = Alimentar; Poitára = O que alimenta",
+                                                        "Potara = Querer; Potassara = O que quer", ts[3]};
         QTest::newRow("Eyma, Mbi") << QStringList{"S6", "P9"} << QList<bool>{false, false, false}
                                    << QStringList{"Ú = Comer; Mbiú = Comido",
-                                                  "Pajerama = Futuro pajé; Pajerameyma = O que não será pajé", "",
-                                                  ""};
+                                                  "Pajerama = Futuro pajé; Pajerameyma = O que não será pajé",
+                                                  "", ""};
     }
 
     // A rule shows exactly the boxes it writes; a hidden box keeps its text.
@@ -617,8 +626,9 @@ private slots:
             }
             CHECK(chooseByMouse(list, choice.mid(1).toInt()));
         }
-        QCOMPARE((QList<bool>{affixes.Text2->isVisible(), affixes.Text3->isVisible(), affixes.Text4->isVisible()}),
-                 shown);
+        QCOMPARE(
+            (QList<bool>{affixes.Text2->isVisible(), affixes.Text3->isVisible(), affixes.Text4->isVisible()}),
+            shown);
         QVERIFY(affixes.Text1->isVisible());
         QCOMPARE((QStringList{affixes.Text1->text(), affixes.Text2->text(), affixes.Text3->text(),
                               affixes.Text4->text()}),
@@ -675,7 +685,8 @@ private slots:
     void captionsFit_data()
     {
         QTest::addColumn<Window>("window");
-        for (const Window &window : {Window::of<Form6>(), companions[0], companions[1], companions[2], companions[3]})
+        for (const Window &window :
+             {Window::of<Form6>(), companions[0], companions[1], companions[2], companions[3]})
             QTest::newRow(qPrintable(window.name())) << window;
     }
 
@@ -685,11 +696,13 @@ private slots:
     {
         QFETCH(Window, window);
         int checked = 0;
-        for (QWidget *control : window.instance(*registry)->client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        for (QWidget *control :
+             window.instance(*registry)->client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             // A screen reader hears every control as something: a caption or
             // a list by its name, a box by what it is for.
             QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(control);
-            QVERIFY2(!heard->text(QAccessible::Name).isEmpty() || !heard->text(QAccessible::Description).isEmpty(),
+            QVERIFY2(!heard->text(QAccessible::Name).isEmpty()
+                         || !heard->text(QAccessible::Description).isEmpty(),
                      qPrintable(control->objectName()));
             QVERIFY2(!control->objectName().isEmpty(), qPrintable(heard->text(QAccessible::Name)));
             if (TestSupport::captionOf(*control).isEmpty())

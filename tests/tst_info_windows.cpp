@@ -207,10 +207,7 @@ private slots:
         QCOMPARE(form.instancesAlive(), 1);
     }
 
-    void okHidesAndReopeningKeepsPlace_data()
-    {
-        addWindowRows();
-    }
+    void okHidesAndReopeningKeepsPlace_data() { addWindowRows(); }
 
     void okHidesAndReopeningKeepsPlace()
     {
@@ -260,10 +257,7 @@ private slots:
         QCOMPARE(window->Text1->text(), Form5::alphabetText.toString());
     }
 
-    void closeBoxGivesFreshCentredInstance_data()
-    {
-        addWindowRows();
-    }
+    void closeBoxGivesFreshCentredInstance_data() { addWindowRows(); }
 
     void closeBoxGivesFreshCentredInstance()
     {
@@ -345,6 +339,7 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("caption");
         const QString title;
+        // clang-format off
         QTest::newRow("Form2 title") << about << title << "Zelvorim 3.0.2";
         QTest::newRow("Form2 Label1") << about << "Label1" << "Zelvorim®  3.0.2";
         QTest::newRow("Form2 Label2") << about << "Label2" << "Ardovane";
@@ -365,6 +360,7 @@ private slots:
         QTest::newRow("Form5 title") << alphabet << title << "Alfabeto";
         QTest::newRow("Form5 Label1") << alphabet << "Label1" << "ALFABETO";
         QTest::newRow("Form5 Command1") << alphabet << "Command1" << "&OK";
+        // clang-format on
     }
 
     void captions()
@@ -411,8 +407,8 @@ private slots:
         QTest::newRow("Form2") << about << QStringList{"Picture1", "Label1", "Label2", "Command1", "Label4"}
                                << QStringList{"Line1", "Line2"};
         QTest::newRow("Form3") << suggestions << QStringList{"Label1", "Label2", "Command1"} << QStringList{};
-        QTest::newRow("Form4") << others
-                               << QStringList{"Label1", "Label2", "Label5", "Label6", "Label7", "Command1", "Label3"}
+        QTest::newRow("Form4") << others << QStringList{"Label1", "Label2",   "Label5", "Label6",
+                                                        "Label7", "Command1", "Label3"}
                                << QStringList{};
         QTest::newRow("Form5") << alphabet << QStringList{"Label1", "Text1", "Command1"} << QStringList{};
     }
@@ -568,7 +564,8 @@ private slots:
             ++textLines;
             endingInSpace += line.endsWith(QLatin1Char(' '));
             if (i == 0 || lines[i - 1].isEmpty()) {
-                QVERIFY2(line.startsWith(QStringLiteral("%1. ").arg(pointLines.size() + 1)), qPrintable(line));
+                QVERIFY2(line.startsWith(QStringLiteral("%1. ").arg(pointLines.size() + 1)),
+                         qPrintable(line));
                 pointLines << 0;
             } else {
                 QVERIFY2(!numbered.match(line).hasMatch(), qPrintable(line));
@@ -584,7 +581,8 @@ private slots:
         QCOMPARE(window.Text1->text(), text);
         QVERIFY(window.Text1->isReadOnly());
         QCOMPARE(window.Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QCOMPARE(window.Text1->document()->lastBlock().previous().blockFormat().alignment(), Qt::AlignHCenter);
+        QCOMPARE(window.Text1->document()->lastBlock().previous().blockFormat().alignment(),
+                 Qt::AlignHCenter);
     }
 
     // The e-mail address is selected with the mouse and copied; then Tab

@@ -210,7 +210,8 @@ private slots:
         QCOMPARE(column->document()->blockCount(), blocksBefore + lines);
         QString expected = pasted;
         expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        QVERIFY(column->toPlainText().contains(QStringLiteral("Xe") + expected + QStringLiteral("   a-jucá")));
+        QVERIFY(
+            column->toPlainText().contains(QStringLiteral("Xe") + expected + QStringLiteral("   a-jucá")));
         for (QTextBlock block = column->document()->begin(); block.isValid(); block = block.next())
             QVERIFY2(block.blockFormat().alignment() & Qt::AlignHCenter, qPrintable(block.text()));
     }
@@ -258,13 +259,15 @@ private slots:
         QTest::newRow("Form1 A-K") << Window::of<Form1>() << "Combo1" << QStringList{"Text1"} << false;
         QTest::newRow("Form1 L-Z") << Window::of<Form1>() << "Combo2" << QStringList{"Text1"} << true;
         QTest::newRow("Form1 numerals") << Window::of<Form1>() << "Combo3" << QStringList{"Text1"} << false;
-        QTest::newRow("Form9 prepositions") << Window::of<Form9>() << "Combo1" << QStringList{"Text2"} << true;
-        QTest::newRow("Form9 conjunctions") << Window::of<Form9>() << "Combo2" << QStringList{"Text5"} << false;
+        QTest::newRow("Form9 prepositions")
+            << Window::of<Form9>() << "Combo1" << QStringList{"Text2"} << true;
+        QTest::newRow("Form9 conjunctions")
+            << Window::of<Form9>() << "Combo2" << QStringList{"Text5"} << false;
         QTest::newRow("Form9 adverbs") << Window::of<Form9>() << "Combo3" << QStringList{"Text6"} << false;
-        QTest::newRow("Form12 prefixes") << Window::of<Form12>() << "Combo1"
-                                         << QStringList{"Text1", "Text2", "Text3", "Text4"} << false;
-        QTest::newRow("Form12 suffixes") << Window::of<Form12>() << "Combo2"
-                                         << QStringList{"Text1", "Text2", "Text3", "Text4"} << false;
+        QTest::newRow("Form12 prefixes")
+            << Window::of<Form12>() << "Combo1" << QStringList{"Text1", "Text2", "Text3", "Text4"} << false;
+        QTest::newRow("Form12 suffixes")
+            << Window::of<Form12>() << "Combo2" << QStringList{"Text1", "Text2", "Text3", "Text4"} << false;
     }
 
     // Through every entry of every list: a result box whose text is wider

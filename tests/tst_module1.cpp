@@ -21,7 +21,8 @@ private slots:
         QTest::addColumn<float>("left");
         QTest::addColumn<float>("top");
         QTest::newRow("even") << 12000.f << 9000.f << 4000.f << 3000.f << 4000.f << 3000.f;
-        QTest::newRow("odd width gives half a twip") << 12000.f << 9000.f << 4001.f << 3000.f << 3999.5f << 3000.f;
+        QTest::newRow("odd width gives half a twip")
+            << 12000.f << 9000.f << 4001.f << 3000.f << 3999.5f << 3000.f;
         QTest::newRow("odd height") << 12000.f << 9000.f << 4000.f << 3001.f << 4000.f << 2999.5f;
         QTest::newRow("wider than the screen") << 12000.f << 9000.f << 14000.f << 3000.f << -1000.f << 3000.f;
         QTest::newRow("taller than the screen") << 12000.f << 9000.f << 4000.f << 9600.f << 4000.f << -300.f;

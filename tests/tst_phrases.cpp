@@ -93,22 +93,23 @@ private slots:
         const PhraseTable *f = &fixture;
         const PhraseTable *p = &plain;
         QTest::newRow("flags before texts, hidden boxes not written")
-            << f << "Dois" << QStringList{"shown1=yes", "shown2=no", "shown3=no", "text0=dois-a", "text1=dois-b"};
+            << f << "Dois"
+            << QStringList{"shown1=yes", "shown2=no", "shown3=no", "text0=dois-a", "text1=dois-b"};
         QTest::newRow("every box") << f << "Todos"
                                    << QStringList{"shown1=yes", "shown2=yes", "shown3=yes", "text0=t1",
                                                   "text1=t2",   "text2=t3",   "text3=t4"};
         QTest::newRow("a later duplicate key applies after the first")
             << f << "Um"
-            << QStringList{"shown1=no", "shown2=no", "shown3=no", "text0=um",
-                           "shown1=yes", "shown2=no", "shown3=no", "text0=um de novo", "text1=segundo"};
+            << QStringList{"shown1=no", "shown2=no", "shown3=no",        "text0=um",     "shown1=yes",
+                           "shown2=no", "shown3=no", "text0=um de novo", "text1=segundo"};
         QTest::newRow("other letter case") << f << "todos" << QStringList{};
         QTest::newRow("trailing space") << f << "Todos " << QStringList{};
         QTest::newRow("empty text") << f << "" << QStringList{};
         QTest::newRow("whole key only") << p << "Cori coeme" << QStringList{"text0=Amanhã de manhã"};
         QTest::newRow("prefix of a key") << p << "Cori coem" << QStringList{};
         QTest::newRow("accent tells keys apart") << p << "Umã" << QStringList{"text0=Já"};
-        QTest::newRow("decomposed accent is another text") << p << QString::fromUtf8("Uma\u0303")
-                                                            << QStringList{};
+        QTest::newRow("decomposed accent is another text")
+            << p << QString::fromUtf8("Uma\u0303") << QStringList{};
     }
 
     void apply()
@@ -132,9 +133,9 @@ private slots:
         QTest::addColumn<QString>("lastKey");
         QTest::addColumn<QString>("lastText");
         for (const Expected::TableFacts &facts : Expected::tables) {
-            QTest::newRow(facts.name) << facts.table << facts.count << QString::fromUtf16(facts.first)
-                                      << facts.switched << QString::fromUtf16(facts.lastKey)
-                                      << QString::fromUtf16(facts.lastText);
+            QTest::newRow(facts.name)
+                << facts.table << facts.count << QString::fromUtf16(facts.first) << facts.switched
+                << QString::fromUtf16(facts.lastKey) << QString::fromUtf16(facts.lastText);
         }
     }
 
@@ -275,8 +276,9 @@ private slots:
             {"Araruama", "Terra dos papagaios"},
             {"Baquara", "Sabedor de coisas, esperto, sabido, vivo. (v.)Biquara, mbaekwara"},
             {"Caipora", "Kaapora, caapora, kaipora"},
-            {"Carijó", "Procedente do branco, mestiço, tipo de galinha, denominação da tribo que vivia na Lagoa "
-                       "dos Patos (RS)"},
+            {"Carijó",
+             "Procedente do branco, mestiço, tipo de galinha, denominação da tribo que vivia na Lagoa "
+             "dos Patos (RS)"},
             {"Coitê", "Então, depois disto"},
             {"Coessé", "Ontem"},
             {"Cuíca", "Espécie de rato grande de rabo muito comprido, semelhante ao canguru, instrumento de "
@@ -317,9 +319,10 @@ private slots:
             {"Vapidiana", "Tribo do ramo aruaque do alto Rio Branco (RR)"},
             {"Pará (1)", "Rio"},
             {"Pará (2)", "Prefixo utilizado no nome de diversas plantas"},
-            {"Paracanã", "Tribo encontrada durante a construção hidrelétrica de Tucuruí e que teve seu território "
-                         "invadido pela represa da usina, tornando-se, desde então, nômades e em fase de "
-                         "extinção"},
+            {"Paracanã",
+             "Tribo encontrada durante a construção hidrelétrica de Tucuruí e que teve seu território "
+             "invadido pela represa da usina, tornando-se, desde então, nômades e em fase de "
+             "extinção"},
             {"Paraíba", "Rio ruim, que não se presta à navegação - paraiwa"},
             {"Paranapiacaba", "Lugar de onde se vê o mar"},
             {"Peba", "Branco, branca. (v.) tinga, peva, peua, pewa"},
@@ -360,8 +363,9 @@ private slots:
             {"Tymbaba", "Lugar de enterrar"},
             {"Tymbara", "O que enterra"},
             {"Urissanê", "Vagalume, pirilampo. (v.)uaná"},
-            {"Xavante", "Tribo pertencente à família lingüística jê e que, junto com os xerentes, constitui o "
-                        "maior grupo dos acuéns. "},
+            {"Xavante",
+             "Tribo pertencente à família lingüística jê e que, junto com os xerentes, constitui o "
+             "maior grupo dos acuéns. "},
             {"Yara", "Deusa das águas, mãe d'água, senhora. (v.)Iara"},
             {"Ypy", "Primeiro"},
         };
@@ -380,7 +384,8 @@ private slots:
             {"22", "xepó xepy mocõi"},
         };
         for (const auto &row : rowsNumerals)
-            QTest::addRow("numeral %s", row[0]) << nu << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);
+            QTest::addRow("numeral %s", row[0])
+                << nu << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);
     }
 
     void tellingRows()
@@ -396,12 +401,14 @@ private slots:
     {
         QTest::addColumn<QString>("one");
         QTest::addColumn<QString>("other");
+        // clang-format off
         QTest::newRow("Puca") << "Puca" << "Puçá";
         QTest::newRow("Ré") << "Ré" << "Rê";
         QTest::newRow("Timburé") << "Timburé" << "Timburê";
         QTest::newRow("Umá") << "Umá" << "Umã";
         QTest::newRow("Pará") << "Pará (1)" << "Pará (2)";
         QTest::newRow("Tupi") << "Tupi (1)" << "Tupi (2)";
+        // clang-format on
     }
 
     void accentsMakeOtherWords()

@@ -60,10 +60,10 @@ QList<SourceRow> readRows(const QString &path, QStringList &errors)
 QString basisProblem(const QString &text, const QString &comment)
 {
     static const QSet<QString> tags{
-        QStringLiteral("Navarro"),           QStringLiteral("Navarro, place names"),
-        QStringLiteral("dictionaries"),      QStringLiteral("ethnography"),
-        QStringLiteral("name lists"),        QStringLiteral("popular etymology"),
-        QStringLiteral("root analysis"),     QStringLiteral("cross-reference"),
+        QStringLiteral("Navarro"),       QStringLiteral("Navarro, place names"),
+        QStringLiteral("dictionaries"),  QStringLiteral("ethnography"),
+        QStringLiteral("name lists"),    QStringLiteral("popular etymology"),
+        QStringLiteral("root analysis"), QStringLiteral("cross-reference"),
         QStringLiteral("fixed"),
     };
     if (comment.isEmpty())
@@ -77,7 +77,8 @@ QString basisProblem(const QString &text, const QString &comment)
         if (!tags.contains(tag))
             return QStringLiteral("unknown tag \"%1\"").arg(tag);
     }
-    if (given.contains(QStringLiteral("root analysis")) && !text.contains(QStringLiteral("talvez"), Qt::CaseInsensitive))
+    if (given.contains(QStringLiteral("root analysis"))
+        && !text.contains(QStringLiteral("talvez"), Qt::CaseInsensitive))
         return QStringLiteral("a root analysis that does not say \"Talvez\"");
     if (given.contains(QStringLiteral("name lists"))
         && !text.contains(QStringLiteral("listas de nomes"), Qt::CaseInsensitive))
@@ -138,13 +139,16 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("accepted");
         QTest::newRow("one tag") << R"r({u"Ara", u"Dia, tempo"}, // Navarro)r" << true;
-        QTest::newRow("place names") << R"r({u"Jacuí", u"Rio dos jacus (RS)"}, // Navarro, place names)r" << true;
-        QTest::newRow("two tags") << R"r({u"Cari", u"Peixe; popularmente, branco"}, // Navarro; popular etymology)r"
-                                  << true;
-        QTest::newRow("root analysis with Talvez") << R"r({u"X", u"Talvez de a + b"}, // root analysis)r" << true;
-        QTest::newRow("name list that says so") << R"r({u"X", u"Nome próprio; em listas de nomes, bela"}, // name lists)r"
-                                                << true;
-        QTest::newRow("bare cross-reference") << R"r({u"Avá", u"(v.) Ava, abá"}, // cross-reference)r" << true;
+        QTest::newRow("place names") << R"r({u"Jacuí", u"Rio dos jacus (RS)"}, // Navarro, place names)r"
+                                     << true;
+        QTest::newRow("two tags")
+            << R"r({u"Cari", u"Peixe; popularmente, branco"}, // Navarro; popular etymology)r" << true;
+        QTest::newRow("root analysis with Talvez")
+            << R"r({u"X", u"Talvez de a + b"}, // root analysis)r" << true;
+        QTest::newRow("name list that says so")
+            << R"r({u"X", u"Nome próprio; em listas de nomes, bela"}, // name lists)r" << true;
+        QTest::newRow("bare cross-reference")
+            << R"r({u"Avá", u"(v.) Ava, abá"}, // cross-reference)r" << true;
         QTest::newRow("no comment") << R"r({u"Ara", u"Dia, tempo"},)r" << false;
         QTest::newRow("empty comment") << R"r({u"Ara", u"Dia, tempo"}, //)r" << false;
         QTest::newRow("unknown tag") << R"r({u"Ara", u"Dia, tempo"}, // Anchieta)r" << false;
@@ -152,10 +156,11 @@ private slots:
         QTest::newRow("comma between tags") << R"r({u"Ara", u"Dia"}, // Navarro, dictionaries)r" << false;
         QTest::newRow("three tags") << R"r({u"Ara", u"Dia"}, // Navarro; dictionaries; fixed)r" << false;
         QTest::newRow("same tag twice") << R"r({u"Ara", u"Dia"}, // Navarro; Navarro)r" << false;
-        QTest::newRow("root analysis stated as fact") << R"r({u"X", u"De a + b"}, // root analysis)r" << false;
+        QTest::newRow("root analysis stated as fact")
+            << R"r({u"X", u"De a + b"}, // root analysis)r" << false;
         QTest::newRow("name list not said") << R"r({u"X", u"Bela, formosa"}, // name lists)r" << false;
-        QTest::newRow("cross-reference with a sense") << R"r({u"X", u"Milho. (v.) Abati"}, // cross-reference)r"
-                                                      << false;
+        QTest::newRow("cross-reference with a sense")
+            << R"r({u"X", u"Milho. (v.) Abati"}, // cross-reference)r" << false;
     }
 
     // The check itself: it accepts the well-formed comments and rejects each

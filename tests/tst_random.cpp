@@ -401,7 +401,8 @@ class TestRandom : public QObject
             const bool next = way <= 3;
             QPushButton *button = next ? window->Command2 : window->Command1;
             const bool byMnemonic = chance(5);
-            trail << QStringLiteral("grammar %1 by %2").arg(next ? "Próximo" : "Anterior")
+            trail << QStringLiteral("grammar %1 by %2")
+                         .arg(next ? "Próximo" : "Anterior")
                          .arg(byMnemonic ? "mnemonic" : "click");
             if (!button->isEnabled())
                 return;
@@ -500,7 +501,8 @@ class TestRandom : public QObject
                 } else if (which <= 3) {
                     trail << QStringLiteral("choose in affix list %1").arg(shownList);
                     auto &b = model.affixBoxes;
-                    CHECK(chosen(lists[shownList], model.affixLists[size_t(shownList)], {&b[0], &b[1], &b[2], &b[3]}));
+                    CHECK(chosen(lists[shownList], model.affixLists[size_t(shownList)],
+                                 {&b[0], &b[1], &b[2], &b[3]}));
                 } else if (which == 4) {
                     const int b = pick(4);
                     if (!model.affixBoxes[size_t(b)].shown)
@@ -584,7 +586,8 @@ class TestRandom : public QObject
         // Always the one main window, at most one of every other.
         for (const TestSupport::Window &window : TestSupport::everyWindow) {
             const int alive = window.instancesAlive();
-            QVERIFY2(window == TestSupport::Window::of<Form1>() ? alive == 1 : alive <= 1, qPrintable(window.name()));
+            QVERIFY2(window == TestSupport::Window::of<Form1>() ? alive == 1 : alive <= 1,
+                     qPrintable(window.name()));
         }
 
         Form1 &main = registry->instance<Form1>();

@@ -5,10 +5,13 @@
 
 #include <array>
 
-// clang-format off: one program per line
+// One program per line.
+// clang-format off
 const QStringList Form4::otherPrograms{
-    QStringLiteral("Nheengatu Básico 1.2"),   QStringLiteral("Kaingang Passo a Passo 1.0"),
-    QStringLiteral("Lendas do Ybytu 2.1"),    QStringLiteral("Topônimos Tupis 1.5"),
+    QStringLiteral("Nheengatu Básico 1.2"),
+    QStringLiteral("Kaingang Passo a Passo 1.0"),
+    QStringLiteral("Lendas do Ybytu 2.1"),
+    QStringLiteral("Topônimos Tupis 1.5"),
     QStringLiteral("Cantigas da Aldeia 1.1"),
 };
 // clang-format on
