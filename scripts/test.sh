@@ -21,5 +21,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The randomized run takes its full 20 000 actions in the normal build; under
 # the sanitizers, a shorter run of the same seeds keeps the command quick.
 export ZELVORIM_RANDOM_ACTIONS=2500
+# A 10 MB paste is answered within a fraction of a second in the normal build;
+# the sanitizers' instrumented allocations make the same paste take several
+# seconds, so the sanitized run allows twenty.
+export ZELVORIM_PASTE_ANSWER_TENTHS=200
 # The package test packs the normal build; the sanitized one is not for shipping.
 ctest --test-dir build-asan --output-on-failure -E '^packaging$'

@@ -36,6 +36,10 @@ within() {
     return 1
 }
 
+# How long the program may take to act on the key after a paste, in tenths
+# of a second: three seconds, unless the sanitized build asks for longer.
+answer_within=${ZELVORIM_PASTE_ANSWER_TENTHS:-30}
+
 gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 
 "$program" &
@@ -59,7 +63,7 @@ xdotool key --clearmodifiers ctrl+v
 # Próximo moves the course to part 6, which hides the conjugation window.
 xdotool windowactivate --sync "$grammar" 2>/dev/null
 xdotool key --clearmodifiers alt+p
-within "gone Exemplo" 30 || fail "Próximo did not take effect within three seconds of the paste"
+within "gone Exemplo" "$answer_within" || fail "Próximo did not take effect within $answer_within tenths of a second of the paste"
 kill -0 "$app" 2>/dev/null || fail "the program ended"
 
 # Back on part 5, the Tupi column holds its eight lines, then the list, cut
@@ -82,8 +86,8 @@ xdotool key --clearmodifiers End
 offer_list
 xdotool key --clearmodifiers ctrl+v
 xdotool key --clearmodifiers ctrl+s
-about=$(within "xdotool search --onlyvisible --name '^Zelvorim 3\.0\.2\$' >/dev/null 2>&1" 30 && echo yes)
-[ "$about" = yes ] || fail "Ctrl+S did not open the about window within three seconds of the paste"
+about=$(within "xdotool search --onlyvisible --name '^Zelvorim 3\.0\.2\$' >/dev/null 2>&1" "$answer_within" && echo yes)
+[ "$about" = yes ] || fail "Ctrl+S did not open the about window within $answer_within tenths of a second of the paste"
 xdotool windowactivate --sync "$main" 2>/dev/null
 xdotool key --clearmodifiers ctrl+a ctrl+c
 sleep 0.3
