@@ -147,6 +147,12 @@ inline void stop(FormRegistry *&registry)
     registry = nullptr;
 }
 
+// Presses a key, with its modifiers, where the keyboard focus is.
+inline void key(Qt::Key pressed, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), pressed, modifiers);
+}
+
 // Types any text into a widget, one character at a time, as a keyboard
 // delivers it.
 inline void type(QWidget *target, const QString &text)

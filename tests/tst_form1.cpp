@@ -18,6 +18,7 @@
 using Expected::mainListStarts;
 using Expected::startMeaning;
 using TestSupport::chooseByMouse;
+using TestSupport::key;
 using TestSupport::Window;
 
 // The main window driven as a user drives it: real key and mouse events.
@@ -27,11 +28,6 @@ class TestForm1 : public QObject
 
     FormRegistry *registry = nullptr;
     Form1 *w = nullptr;
-
-    static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    }
 
     static void type(const QString &text) { TestSupport::type(QApplication::focusWidget(), text); }
 

@@ -63,7 +63,7 @@ class TestGrammar : public QObject
     Form6 *g = nullptr;
 
     // Alt+key, delivered where the keyboard is.
-    static void alt(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier); }
+    static void alt(Qt::Key pressed) { TestSupport::key(pressed, Qt::AltModifier); }
 
     // The part whose button is checked; 0 for none, -1 for more than one.
     int selectedPart() const
@@ -221,7 +221,7 @@ private slots:
         CHECK(activate(g));
         QStringList names{QApplication::focusWidget()->objectName()};
         while (names.size() < visited.size()) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            TestSupport::key(Qt::Key_Tab);
             names << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(names, visited);

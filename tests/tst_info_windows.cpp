@@ -32,6 +32,7 @@
 namespace {
 
 using TestSupport::centreFor;
+using TestSupport::key;
 using TestSupport::near;
 using TestSupport::Window;
 
@@ -86,11 +87,6 @@ class TestInfoWindows : public QObject
 
     FormRegistry *registry = nullptr;
     Form1 *w = nullptr;
-
-    static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    }
 
     // A key in the main window; with a letter, the key opens the Ajuda menu
     // and the letter chooses its item.
@@ -661,7 +657,7 @@ private slots:
                               aboutOk->mapTo(about, aboutOk->rect().center()));
             aboutTookInput = !about->isVisible();
             // Enter on the notice presses its one button.
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            key(Qt::Key_Return);
         });
         key(Qt::Key_H, Qt::ControlModifier);
         QVERIFY(!QApplication::activeModalWidget());

@@ -275,7 +275,7 @@ class TestRandom : public QObject
                 CHECK(openAjuda(main));
                 QTest::keyClick(main.ajuda, Qt::Key_H);
             } else {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
+                TestSupport::key(Qt::Key_H, Qt::ControlModifier);
             }
             return;
         }
@@ -288,7 +288,7 @@ class TestRandom : public QObject
                 CHECK(openAjuda(main));
                 QTest::keyClick(main.ajuda, letter[item - 1]);
             } else {
-                QTest::keyClick(QApplication::focusWidget(), letter[item - 1], Qt::ControlModifier);
+                TestSupport::key(letter[item - 1], Qt::ControlModifier);
             }
             return;
         }
