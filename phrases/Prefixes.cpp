@@ -21,9 +21,9 @@ constexpr PhraseRule rules[] = {
      {u"Obá = Rosto; Tobá = Rosto de gente", u"Obá = Rosto; Sobá = Rosto de coisa (bicho)",
       u"Mbiú = Comida; Tembiú = Comida de gente", u"Mbiú = Comida; Sembiú = Comida de animal"}},
     {u"Je", {hidden, hidden, hidden}, {u"Moúba = Acomodar; Jemoúba = Acomodar-se"}},
-    {u"Nhe", {hidden, hidden, hidden}, {u"Mima = Escomder; Nhemima = Esconder-se"}},
+    {u"Nhe", {hidden, hidden, hidden}, {u"Mima = Esconder; Nhemima = Esconder-se"}},
     {u"Jo", {hidden, hidden, hidden}, {u"Aussuba = Amar; Joaussuba = Amarem-se (uns aos outros)"}},
-    {u"Nho", {hidden, hidden, hidden}, {u"Mima = Escomder; Nhomima = Esconderem-se"}},
+    {u"Nho", {hidden, hidden, hidden}, {u"Mima = Esconder; Nhomima = Esconderem-se"}},
     {u"Mi", {hidden, hidden, hidden}, {u"Mboé = Ensinar; Mimboé = Ensinado"}},
     {u"Mbi", {hidden, hidden, hidden}, {u"Ú = Comer; Mbiú = Comido"}},
 };

@@ -110,6 +110,23 @@ private slots:
         QTest::newRow("accent tells keys apart") << p << "Umã" << QStringList{"text0=Já"};
         QTest::newRow("decomposed accent is another text")
             << p << QString::fromUtf8("Uma\u0303") << QStringList{};
+        // The prefixes table as its page teaches it: two of its rules share
+        // the example verb mima, "esconder".
+        const PhraseTable *prefixes = &Prefixes;
+        QTest::newRow("prefix Nhe") << prefixes << "Nhe"
+                                    << QStringList{"shown1=no", "shown2=no", "shown3=no",
+                                                   "text0=Mima = Esconder; Nhemima = Esconder-se"};
+        QTest::newRow("prefix Nho") << prefixes << "Nho"
+                                    << QStringList{"shown1=no", "shown2=no", "shown3=no",
+                                                   "text0=Mima = Esconder; Nhomima = Esconderem-se"};
+        QTest::newRow("prefix Poro, Moro")
+            << prefixes << "Poro, Moro"
+            << QStringList{"shown1=yes",
+                           "shown2=yes",
+                           "shown3=no",
+                           "text0=Sema = Sair; Morossema = Sair, saída de gente",
+                           "text1=Pissyca = Apanhar; Poropissyca = Apanhar gente",
+                           "text2=Aussuba = Amar; Moraussuba = Amar os outros, amor"};
     }
 
     void apply()
