@@ -85,6 +85,13 @@ QString basisProblem(const QString &text, const QString &comment)
         return QStringLiteral("a name-list sense that does not say \"listas de nomes\"");
     if (given.contains(QStringLiteral("cross-reference")) && !text.startsWith(QStringLiteral("(v.)")))
         return QStringLiteral("a cross-reference that is not a bare \"(v.)\"");
+    // A text that tells the student no source has the word cannot rest on
+    // an entry of the dictionary that has it.
+    static const QRegularExpression unattested(
+        QStringLiteral(R"r(sem registro|não registrad|não achad|não confirmad|nenhuma fonte)r"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (given.contains(QStringLiteral("Navarro")) && text.contains(unattested))
+        return QStringLiteral("a text that calls its word unattested, resting on Navarro");
     return QString();
 }
 
@@ -161,6 +168,16 @@ private slots:
         QTest::newRow("name list not said") << R"r({u"X", u"Bela, formosa"}, // name lists)r" << false;
         QTest::newRow("cross-reference with a sense")
             << R"r({u"X", u"Milho. (v.) Abati"}, // cross-reference)r" << false;
+        QTest::newRow("unattested, resting on Navarro")
+            << R"r({u"X", u"Palavra sem registro nas fontes"}, // Navarro)r" << false;
+        QTest::newRow("not found, resting on Navarro")
+            << R"r({u"X", u"Forma não achada nas fontes"}, // Navarro; dictionaries)r" << false;
+        QTest::newRow("unconfirmed analysis, resting on Navarro")
+            << R"r({u"X", u"Talvez de a + b; forma não confirmada"}, // root analysis; Navarro)r" << false;
+        QTest::newRow("unattested, as a root analysis")
+            << R"r({u"X", u"Talvez de a + b; forma não registrada"}, // root analysis)r" << true;
+        QTest::newRow("place names may still rest on a place entry")
+            << R"r({u"X", u"Rio dos carás (CE)"}, // Navarro, place names)r" << true;
     }
 
     // The check itself: it accepts the well-formed comments and rejects each
