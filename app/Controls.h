@@ -18,9 +18,11 @@
 #include <vector>
 
 // The one way a window makes a control: each builder names the control
-// after its member (`Combo1`, `Text1`, `fechar` ...), the name tests find it
-// by. Placing is Twips::place, or Twips::placeSizedToText for a label that
-// takes the size of its caption.
+// after its member (`Combo1`, `Text1`, `fechar` ...). The tests reach most
+// controls through the windows' public members; they read the names where
+// they go over a window's controls as a list (its tab order, its children)
+// or name a control in a row of test data. Placing is Twips::place, or
+// Twips::placeSizedToText for a label that takes the size of its caption.
 namespace Controls {
 
 // A label that only shows its caption: plain text, never a link, nothing to

@@ -42,7 +42,9 @@ public:
         instance<F>().hide();
     }
 
-    // The instance if there is one, without creating it.
+    // The instance if there is one, without creating it. Only the tests ask
+    // this: the program refers to a window through instance, show or hide,
+    // each of which creates it when it has no instance.
     template<class F>
     F *existing() const
     {

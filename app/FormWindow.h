@@ -32,7 +32,8 @@ public:
     QWidget *client() const { return client_; }
 
     // The controls in their tab order (labels and lines included: they take
-    // no focus and are passed over).
+    // no focus and are passed over). The window itself reads its own list;
+    // this accessor is for the tests, which check each window's order.
     const QList<QWidget *> &tabOrder() const { return tabOrder_; }
 
 signals:

@@ -4,6 +4,10 @@
 
 class QWidget;
 
+// The centring module. It keeps the name the program's design gives it, as
+// the windows keep theirs (`Form1` … `Form12`) and the controls theirs
+// (`Combo1`, `Text1` …): the design's names are used throughout, so that the
+// design and the code read alike.
 namespace Module1 {
 
 struct Position

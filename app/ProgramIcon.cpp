@@ -3,8 +3,8 @@
 #include <QPixmap>
 
 namespace {
-#include "../resources/icon16.xpm"
-#include "../resources/icon32.xpm"
+#include "icon16.xpm"
+#include "icon32.xpm"
 
 // The 32-pixel picture with every pixel doubled, for a screen of two device
 // pixels to the logical one. Without it Qt would stretch the 32-pixel image

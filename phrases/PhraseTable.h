@@ -9,6 +9,11 @@
 
 class ResultBox;
 
+// The two values of a rule's visibility flag, as the tables in resources/
+// write them.
+inline constexpr bool shown = true;
+inline constexpr bool hidden = false;
+
 // One rule of a pick list: the key it answers to, the texts it writes (the
 // k-th text to the k-th result box, never skipping one) and, in a table whose
 // rules show or hide boxes, one visibility flag per switched box.
@@ -26,9 +31,9 @@ struct PhraseRule
     constexpr PhraseRule(QStringView k, QStringView text) : key(k), texts{text}, textCount(1) {}
 
     // A rule that first shows or hides the switched boxes, then writes texts.
-    constexpr PhraseRule(QStringView k, std::array<bool, maxSwitched> shown,
+    constexpr PhraseRule(QStringView k, std::array<bool, maxSwitched> flags,
                          std::initializer_list<QStringView> written)
-        : key(k), visibility(shown)
+        : key(k), visibility(flags)
     {
         for (QStringView text : written)
             texts.at(textCount++) = text;

@@ -3,7 +3,11 @@
 # every test twice: in the normal build, then in a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the
 # test. Headless: the tests that need a real window system start their own X
-# server and window manager.
+# server and window manager. A source that the house .clang-format would
+# change fails the test `format`.
+#
+# `scripts/test.sh --quick` is the day-to-day loop: the normal build and its
+# tests only, without the sanitized build.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -11,6 +15,7 @@ scripts/deps.sh test
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure
+[ "${1:-}" = --quick ] && exit 0
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVORIM_SANITIZE=ON \
       -DZELVORIM_BENCHMARKS=OFF >/dev/null

@@ -26,8 +26,8 @@ ALLOWED = {
     "head", "id", "ls", "mkdir", "mktemp", "readlink", "rm", "sed", "sort", "stat", "tail", "tar", "tee",
     "timeout", "tr", "uniq", "wc", "xargs",
     # building, packaging and installing
-    "apt-get", "appstream-util", "appstreamcli", "cmake", "cpack", "ctest", "desktop-file-validate",
-    "dpkg", "dpkg-deb", "dpkg-query", "fc-match", "ldd", "sudo",
+    "apt-get", "appstream-util", "appstreamcli", "clang-format", "cmake", "cpack", "ctest",
+    "desktop-file-validate", "dpkg", "dpkg-deb", "dpkg-query", "fc-match", "ldd", "sudo",
     # the X session, the buses and the tools that drive the program
     "Xvfb", "dbus-daemon", "dbus-send", "openbox", "python3", "/usr/bin/python3", "strace", "xclip",
     "xdotool", "xprop", "xwininfo",

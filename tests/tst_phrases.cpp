@@ -37,9 +37,6 @@ private:
     int number;
 };
 
-constexpr bool shown = true;
-constexpr bool hidden = false;
-
 // A small table of four boxes, the last three switched, with one key that
 // appears twice.
 constexpr PhraseRule fixtureRules[] = {
@@ -69,13 +66,27 @@ qsizetype mostSenses(const QString &text)
     return most;
 }
 
+// Every call a lookup makes, in order, into as many boxes as the table has.
+QStringList applied(const PhraseTable &table, const QString &text)
+{
+    Log log;
+    LoggedBox b0(log, 0), b1(log, 1), b2(log, 2), b3(log, 3);
+    std::array<ResultBox *, 4> all{&b0, &b1, &b2, &b3};
+    table.apply(text, std::span<ResultBox *const>(all.data(), size_t(table.targetCount)));
+    return log.calls;
+}
+
+// What choosing the key leaves in the first box, as the lookup itself
+// writes it (the last write wins); empty when it writes nothing there.
 QString meaningOf(const PhraseTable &table, const QString &key)
 {
-    for (const PhraseRule &rule : table.rules) {
-        if (rule.key == key)
-            return rule.texts[0].toString();
+    const QString firstBox = QStringLiteral("text0=");
+    QString meaning;
+    for (const QString &call : applied(table, key)) {
+        if (call.startsWith(firstBox))
+            meaning = call.mid(firstBox.size());
     }
-    return QString();
+    return meaning;
 }
 
 } // namespace
@@ -134,11 +145,7 @@ private slots:
         QFETCH(const PhraseTable *, table);
         QFETCH(QString, text);
         QFETCH(QStringList, calls);
-        Log log;
-        LoggedBox b0(log, 0), b1(log, 1), b2(log, 2), b3(log, 3);
-        std::array<ResultBox *, 4> all{&b0, &b1, &b2, &b3};
-        table->apply(text, std::span<ResultBox *const>(all.data(), size_t(table->targetCount)));
-        QCOMPARE(log.calls, calls);
+        QCOMPARE(applied(*table, text), calls);
     }
 
     void tableInvariants_data()

@@ -1,23 +1,31 @@
+#include "../phrases/Course.h"
 #include "../phrases/PhraseTable.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryFile>
 #include <QTest>
 
-Q_DECLARE_METATYPE(const PhraseTable *)
-
 namespace {
 
-// One row of a vocabulary source file as written there: the key, the text
-// and the comment after the row (empty when there is none).
+// One row of a resources file as written there: the key (none for a row of
+// a plain list of texts), the visibility flags (only in a table whose rules
+// show or hide boxes), the texts and the comment after the row (empty when
+// there is none).
 struct SourceRow
 {
     QString key;
-    QString text;
+    QList<bool> visibility;
+    QStringList texts;
     QString comment;
 };
+
+// The two shapes of a tagged row: a rule of a phrase table, `{u"key", u"text"}`
+// or `{u"key", {shown, ...}, {u"text", ...}}`, and a text of a plain list,
+// `u"text",`.
+enum class Shape { Rule, Text };
 
 QString unescaped(QString literal)
 {
@@ -25,30 +33,55 @@ QString unescaped(QString literal)
     return literal.replace(escape, QStringLiteral("\\1"));
 }
 
-// Reads every row line of a vocabulary source file. A line that opens a row
-// but does not have the row's shape is returned as an error, so a change of
-// layout cannot make the reader skip rows.
-QList<SourceRow> readRows(const QString &path, QStringList &errors)
+QStringList literals(const QString &list)
+{
+    // Not QStringLiteral: moc misreads this raw string as a macro's argument.
+    static const QRegularExpression literal(QString::fromLatin1(R"r(u"((?:[^"\\]|\\.)*)")r"));
+    QStringList texts;
+    for (const QRegularExpressionMatch &m : literal.globalMatch(list))
+        texts << unescaped(m.captured(1));
+    return texts;
+}
+
+// Reads every row line of a resources file. A line that opens a row but does
+// not have the row's shape is returned as an error, so a change of layout
+// cannot make the reader skip rows.
+QList<SourceRow> readRows(const QString &path, QStringList &errors, Shape shape = Shape::Rule)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         errors << QStringLiteral("cannot open %1").arg(path);
         return {};
     }
-    static const QRegularExpression row(
-        QStringLiteral(R"r(^\{u"((?:[^"\\]|\\.)*)", u"((?:[^"\\]|\\.)*)"\},\s*(?://\s*(.*?))?\s*$)r"));
+    static const QString text = QString::fromLatin1(R"r(u"(?:[^"\\]|\\.)*")r");
+    static const QString comment = QStringLiteral(R"r(,\s*(?://\s*(.*?))?\s*$)r");
+    static const QRegularExpression rule(
+        QStringLiteral(
+            R"r(^\{(%1), (?:\{((?:shown|hidden)(?:, (?:shown|hidden))*)\}, \{(%1(?:, %1)*)\}|(%1))\}%2)r")
+            .arg(text, comment));
+    static const QRegularExpression plain(QStringLiteral("^(%1)%2").arg(text, comment));
+    const QRegularExpression &row = shape == Shape::Rule ? rule : plain;
+    const QString opening = shape == Shape::Rule ? QStringLiteral("{") : QStringLiteral("u\"");
     QList<SourceRow> rows;
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = lines[i];
-        if (!line.startsWith(u'{'))
+        if (!line.startsWith(opening))
             continue;
         const QRegularExpressionMatch m = row.match(line);
         if (!m.hasMatch()) {
             errors << QStringLiteral("line %1 is not a row: %2").arg(i + 1).arg(line);
             continue;
         }
-        rows.append({unescaped(m.captured(1)), unescaped(m.captured(2)), m.captured(3)});
+        if (shape == Shape::Text) {
+            rows.append({QString(), {}, literals(m.captured(1)), m.captured(2)});
+            continue;
+        }
+        QList<bool> visibility;
+        for (const QString &flag : m.captured(2).split(QStringLiteral(", "), Qt::SkipEmptyParts))
+            visibility << (flag == QStringLiteral("shown"));
+        const QString written = m.hasCaptured(3) ? m.captured(3) : m.captured(4);
+        rows.append({literals(m.captured(1)).value(0), visibility, literals(written), m.captured(5)});
     }
     return rows;
 }
@@ -95,50 +128,134 @@ QString basisProblem(const QString &text, const QString &comment)
     return QString();
 }
 
-QString sourcePath(const char *file)
+QString sourcePath(const QString &file)
 {
-    return QStringLiteral(ZELVORIM_RESOURCES "/") + QLatin1String(file);
+    return QStringLiteral(ZELVORIM_RESOURCES "/") + file;
+}
+
+// What the program compiled from each tagged resources file, row by row,
+// without the comments: the rules of the phrase tables and the course's
+// headings.
+struct CompiledSource
+{
+    QString file;
+    Shape shape;
+    QList<SourceRow> rows;
+};
+
+QList<SourceRow> rowsOf(const PhraseTable &table)
+{
+    QList<SourceRow> rows;
+    for (const PhraseRule &rule : table.rules) {
+        SourceRow row{rule.key.toString(), {}, {}, {}};
+        for (int i = 0; i < table.switchedCount; ++i)
+            row.visibility << rule.visibility[size_t(i)];
+        for (QStringView text : rule.writtenTexts())
+            row.texts << text.toString();
+        rows << row;
+    }
+    return rows;
+}
+
+QList<CompiledSource> compiledSources()
+{
+    QList<SourceRow> headings;
+    for (const GrammarPart &part : GrammarCourse)
+        headings.append({QString(), {}, {part.heading.toString()}, {}});
+    return {
+        {QStringLiteral("VocabularyAK.inc"), Shape::Rule, rowsOf(VocabularyAK)},
+        {QStringLiteral("VocabularyLZ.inc"), Shape::Rule, rowsOf(VocabularyLZ)},
+        {QStringLiteral("Numerals.inc"), Shape::Rule, rowsOf(Numerals)},
+        {QStringLiteral("Prepositions.inc"), Shape::Rule, rowsOf(Prepositions)},
+        {QStringLiteral("Conjunctions.inc"), Shape::Rule, rowsOf(Conjunctions)},
+        {QStringLiteral("Adverbs.inc"), Shape::Rule, rowsOf(Adverbs)},
+        {QStringLiteral("Prefixes.inc"), Shape::Rule, rowsOf(Prefixes)},
+        {QStringLiteral("Suffixes.inc"), Shape::Rule, rowsOf(Suffixes)},
+        {QStringLiteral("CourseHeadings.inc"), Shape::Text, headings},
+    };
+}
+
+// The comment lines that open a file.
+QStringList headerOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList header;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (!line.startsWith(QStringLiteral("//")))
+            break;
+        header << line;
+    }
+    return header;
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(SourceRow)
 
 class TestProvenance : public QObject
 {
     Q_OBJECT
 
-private:
-    void addTables()
+private slots:
+    void everyRowNamesItsBasis_data()
     {
-        QTest::addColumn<const PhraseTable *>("table");
         QTest::addColumn<QString>("path");
-        QTest::newRow("VocabularyAK") << &VocabularyAK << sourcePath("VocabularyAK.inc");
-        QTest::newRow("VocabularyLZ") << &VocabularyLZ << sourcePath("VocabularyLZ.inc");
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QList<SourceRow>>("compiled");
+        for (const CompiledSource &source : compiledSources())
+            QTest::newRow(qPrintable(source.file))
+                << sourcePath(source.file) << int(source.shape) << source.rows;
     }
 
-private slots:
-    void everyRowNamesItsBasis_data() { addTables(); }
-
-    // The rows read from the source file are the compiled table, key for key
-    // and text for text, in order, so what the basis check reads is what the
-    // program shows; and each of them names its basis.
+    // The rows read from the source file are the compiled table, key for key,
+    // flag for flag and text for text, in order, so what the basis check
+    // reads is what the program shows; and each of them names its basis.
     void everyRowNamesItsBasis()
     {
-        QFETCH(const PhraseTable *, table);
         QFETCH(QString, path);
+        QFETCH(int, shape);
+        QFETCH(QList<SourceRow>, compiled);
         QStringList errors;
-        const QList<SourceRow> rows = readRows(path, errors);
+        const QList<SourceRow> rows = readRows(path, errors, Shape(shape));
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
-        QCOMPARE(rows.size(), qsizetype(table->rules.size()));
+        QCOMPARE(rows.size(), compiled.size());
         QStringList problems;
         for (qsizetype i = 0; i < rows.size(); ++i) {
-            const PhraseRule &rule = table->rules[size_t(i)];
-            QCOMPARE(rows[i].key, rule.key.toString());
-            QCOMPARE(rows[i].text, rule.texts[0].toString());
-            const QString problem = basisProblem(rows[i].text, rows[i].comment);
+            QCOMPARE(rows[i].key, compiled[i].key);
+            QCOMPARE(rows[i].visibility, compiled[i].visibility);
+            QCOMPARE(rows[i].texts, compiled[i].texts);
+            const QString problem = basisProblem(rows[i].texts.join(u'\n'), rows[i].comment);
             if (!problem.isEmpty())
-                problems << QStringLiteral("%1: %2").arg(rows[i].key, problem);
+                problems << QStringLiteral("%1: %2").arg(
+                    rows[i].key.isEmpty() ? rows[i].texts.value(0) : rows[i].key, problem);
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    }
+
+    // Every resources file opens with the same kind of header: what it holds,
+    // what a row is, and the basis of its rows, either a tag on each row,
+    // which the test above checks against the compiled program, or one for
+    // the whole file of prose.
+    void everyFileHasAHeader()
+    {
+        QStringList tagged;
+        for (const CompiledSource &source : compiledSources())
+            tagged << source.file;
+        const QStringList files = QDir(QStringLiteral(ZELVORIM_RESOURCES))
+                                      .entryList({QStringLiteral("*.inc")}, QDir::Files, QDir::Name);
+        QVERIFY(files.size() > tagged.size());
+        static const QRegularExpression holds(QStringLiteral("^// [^ ].*: "));
+        for (const QString &file : files) {
+            const QString header = headerOf(sourcePath(file)).join(u'\n');
+            QVERIFY2(holds.match(header).hasMatch(), qPrintable(file));
+            QVERIFY2(header.contains(QStringLiteral("\n// Each row")), qPrintable(file));
+            const bool rowByRow = header.contains(QStringLiteral("// Each row ends with the basis"));
+            const bool wholeFile = header.contains(QStringLiteral("// Basis, one for the whole file"));
+            QVERIFY2(rowByRow != wholeFile, qPrintable(file));
+            QVERIFY2(rowByRow == tagged.contains(file), qPrintable(file));
+        }
     }
 
     void basisCheck_data()
@@ -194,7 +311,7 @@ private slots:
         const QList<SourceRow> rows = readRows(file.fileName(), errors);
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
         QCOMPARE(rows.size(), 1);
-        QCOMPARE(basisProblem(rows[0].text, rows[0].comment).isEmpty(), accepted);
+        QCOMPARE(basisProblem(rows[0].texts.join(u'\n'), rows[0].comment).isEmpty(), accepted);
     }
 
     // A line that opens a row but is not one is reported, not skipped.

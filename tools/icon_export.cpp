@@ -8,8 +8,8 @@
 #include <cstdio>
 
 namespace {
-#include "../resources/icon16.xpm"
-#include "../resources/icon32.xpm"
+#include "icon16.xpm"
+#include "icon32.xpm"
 } // namespace
 
 int main(int argc, char *argv[])

@@ -11,10 +11,12 @@
 #include "../app/Focus.h"
 #include "../app/FormRegistry.h"
 #include "../app/MenuShortcuts.h"
+#include "Version.h"
 
 #include <QCloseEvent>
 
-Form1::Form1(FormRegistry &owner) : FormWindow(owner, QStringLiteral("Zelvorim  3.0.2"), 9600, 1080)
+Form1::Form1(FormRegistry &owner)
+    : FormWindow(owner, QStringLiteral(ZELVORIM_NAME "  " ZELVORIM_VERSION), 9600, 1080)
 {
     menuBar = Controls::menuBar("menuBar");
     arquivo = Controls::menu(menuBar, tr("Ar&quivo"), "arquivo");

@@ -3,16 +3,19 @@
 #include "../app/Controls.h"
 #include "../app/ProgramIcon.h"
 #include "../app/Twips.h"
+#include "Version.h"
 
-Form2::Form2(FormRegistry &owner) : FormWindow(owner, QStringLiteral("Zelvorim 3.0.2"), 3165, 1245)
+Form2::Form2(FormRegistry &owner)
+    : FormWindow(owner, QStringLiteral(ZELVORIM_NAME " " ZELVORIM_VERSION), 3165, 1245)
 {
     QWidget *area = client();
 
     // The picture box: the program icon at its top-left corner, no border.
     // It takes the focus, being first in the tab order, and reacts to nothing.
-    Picture1 = Controls::picture(programIcon().pixmap(32, 32), tr("Ícone do Zelvorim"), "Picture1", area);
+    Picture1 =
+        Controls::picture(programIcon().pixmap(32, 32), tr("Ícone do " ZELVORIM_NAME), "Picture1", area);
 
-    Label1 = Controls::label(QStringLiteral("Zelvorim®  3.0.2"), "Label1", area);
+    Label1 = Controls::label(QStringLiteral(ZELVORIM_NAME "®  " ZELVORIM_VERSION), "Label1", area);
     Line1 = Controls::line("Line1", 960, 315, 2835, QFrame::Plain, area);
     Label2 = Controls::label(QStringLiteral("Ardovane"), "Label2", area);
     Line2 = Controls::line("Line2", 960, 735, 2760, QFrame::Plain, area);

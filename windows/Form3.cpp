@@ -2,6 +2,7 @@
 
 #include "../app/Controls.h"
 #include "../app/Twips.h"
+#include "Version.h"
 
 #include <QFont>
 
@@ -36,7 +37,8 @@ QFont buttonFont()
 
 } // namespace
 
-Form3::Form3(FormRegistry &owner) : FormWindow(owner, QStringLiteral("Zelvorim  3.0.2"), 3735, 1785)
+Form3::Form3(FormRegistry &owner)
+    : FormWindow(owner, QStringLiteral(ZELVORIM_NAME "  " ZELVORIM_VERSION), 3735, 1785)
 {
     QWidget *area = client();
 

@@ -2,6 +2,7 @@
 
 #include "../app/Controls.h"
 #include "../app/Twips.h"
+#include "Version.h"
 
 #include <array>
 
@@ -16,7 +17,8 @@ const QStringList Form4::otherPrograms{
 };
 // clang-format on
 
-Form4::Form4(FormRegistry &owner) : FormWindow(owner, QStringLiteral("Zelvorim  3.0.2"), 4335, 1380)
+Form4::Form4(FormRegistry &owner)
+    : FormWindow(owner, QStringLiteral(ZELVORIM_NAME "  " ZELVORIM_VERSION), 4335, 1380)
 {
     QWidget *area = client();
 

@@ -8,6 +8,7 @@
 #include "../app/Controls.h"
 #include "../app/Focus.h"
 #include "../app/FormRegistry.h"
+#include "../phrases/Course.h"
 
 #include <array>
 
@@ -16,6 +17,7 @@ namespace {
 // A window that a part of the course opens beside the grammar window.
 struct CompanionWindow
 {
+    Companion which;
     void (*show)(FormRegistry &);
     void (*hide)(FormRegistry &);
 };
@@ -33,62 +35,17 @@ void hideCompanion(FormRegistry &registry)
 }
 
 template<class F>
-constexpr CompanionWindow companion()
+constexpr CompanionWindow companion(Companion which)
 {
-    return {&showCompanion<F>, &hideCompanion<F>};
+    return {which, &showCompanion<F>, &hideCompanion<F>};
 }
 
 constexpr CompanionWindow companions[] = {
-    companion<Form7>(), // word-composition examples
-    companion<Form8>(), // a verb conjugated
-    companion<Form9>(), // prepositions, conjunctions and adverbs
-    companion<Form12>(), // prefixes and suffixes
+    companion<Form7>(Companion::Examples), // word-composition examples
+    companion<Form8>(Companion::Conjugation), // a verb conjugated
+    companion<Form9>(Companion::Particles), // prepositions, conjunctions and adverbs
+    companion<Form12>(Companion::Affixes), // prefixes and suffixes
 };
-
-constexpr const CompanionWindow *noCompanion = nullptr;
-constexpr const CompanionWindow *examples = &companions[0];
-constexpr const CompanionWindow *conjugation = &companions[1];
-constexpr const CompanionWindow *particles = &companions[2];
-constexpr const CompanionWindow *affixes = &companions[3];
-
-constexpr QStringView bodyTexts[] = {
-#include "GrammarTexts.inc"
-};
-
-// One part of the course: everything that choosing it sets.
-struct GrammarPart
-{
-    int number;
-    QStringView heading;
-    const CompanionWindow *companion;
-    bool previousEnabled;
-    bool nextEnabled;
-    QStringView body;
-};
-
-constexpr std::array<GrammarPart, 8> parts{{
-    {1, u"FUNDAMENTOS", noCompanion, false, true, bodyTexts[0]},
-    {2, u"FUNDAMENTOS", noCompanion, true, true, bodyTexts[1]},
-    {3, u"FUNDAMENTOS", examples, true, true, bodyTexts[2]},
-    {4, u"PRONOMES", noCompanion, true, true, bodyTexts[3]},
-    {5, u"VERBOS", conjugation, true, true, bodyTexts[4]},
-    {6, u"VERBOS", noCompanion, true, true, bodyTexts[5]},
-    {7, u"PREPOSIÇÕES, CONJUNÇÕES e ADVÉRBIOS", particles, true, true, bodyTexts[6]},
-    {8, u"PREFIXOS E SUFIXOS", affixes, true, false, bodyTexts[7]},
-}};
-
-constexpr bool numberedByPlace()
-{
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (parts[i].number != int(i) + 1)
-            return false;
-    }
-    return true;
-}
-
-static_assert(numberedByPlace(), "each part's number is its place in the course");
-static_assert(std::size(bodyTexts) == parts.size());
-static_assert(bodyTexts[7].isEmpty(), "part 8's content is the prefixes and suffixes window");
 
 } // namespace
 
@@ -115,7 +72,9 @@ Form6::Form6(FormRegistry &owner) : FormWindow(owner, QStringLiteral("Gramática
     Command3 = Controls::button(tr("&OK"), "Command3", area);
     Command3->setToolTip(tr("OK"));
 
-    Label1 = Controls::label(QStringLiteral("FUNDAMENTOS"), "Label1", area, Qt::AlignHCenter | Qt::AlignTop);
+    // The design caption is the first part's heading.
+    Label1 =
+        Controls::label(GrammarCourse[0].heading.toString(), "Label1", area, Qt::AlignHCenter | Qt::AlignTop);
     Label1->setAccessibleDescription(tr("Título da parte"));
 
     Text1 = Controls::textBox(tr("Texto da parte"), TextBox::Lines::Left, TextBox::Access::ReadOnly,
@@ -162,15 +121,17 @@ QRadioButton *Form6::option(int part) const
 
 void Form6::applyPart(int number)
 {
-    const GrammarPart &part = parts.at(size_t(number - 1));
+    const GrammarPart &part = GrammarCourse.at(size_t(number - 1));
     Command1->setEnabled(part.previousEnabled);
     Command2->setEnabled(part.nextEnabled);
     for (const CompanionWindow &window : companions) {
-        if (&window != part.companion)
+        if (window.which != part.companion)
             window.hide(registry);
     }
-    if (part.companion)
-        part.companion->show(registry);
+    for (const CompanionWindow &window : companions) {
+        if (window.which == part.companion)
+            window.show(registry);
+    }
     Label1->setText(part.heading.toString());
     Text1->setText(part.body);
 }

@@ -1,5 +1,7 @@
 #include "HomePageNotice.h"
 
+#include "Version.h"
+
 #include <QAbstractButton>
 #include <QFont>
 #include <QFontMetrics>
@@ -33,7 +35,7 @@ void makeRoomForTitle(QMessageBox &box)
 
 void showHomePageNotice(QWidget *parent)
 {
-    QMessageBox notice(QMessageBox::NoIcon, QStringLiteral("Zelvorim 3.0"),
+    QMessageBox notice(QMessageBox::NoIcon, QStringLiteral(ZELVORIM_NAME " " ZELVORIM_VERSION_SHORT),
                        QString::fromUtf8(homePageAddress), QMessageBox::Ok, parent);
     notice.setObjectName(QStringLiteral("HomePageNotice"));
     notice.setTextFormat(Qt::PlainText);
