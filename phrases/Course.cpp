@@ -37,6 +37,14 @@ constexpr std::array<GrammarPart, 8> GrammarCourse{
 };
 // clang-format on
 
+constexpr std::array<QStringView, 5> CompositionExamples{
+#include "CompositionExamples.inc"
+};
+
+constexpr std::array<QStringView, 2> ConjugationColumns{
+#include "ConjugationColumns.inc"
+};
+
 namespace {
 
 constexpr bool numberedByPlace()

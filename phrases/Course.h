@@ -21,3 +21,9 @@ struct GrammarPart
 
 // The eight parts in course order: a constant, like the phrase tables.
 extern const std::array<GrammarPart, 8> GrammarCourse;
+
+// The fixed texts of two companion windows: the word-composition examples'
+// five captions (Label1 to Label5) and the conjugated verb's two columns
+// (Portuguese, then Tupi).
+extern const std::array<QStringView, 5> CompositionExamples;
+extern const std::array<QStringView, 2> ConjugationColumns;

@@ -27,10 +27,23 @@ struct SourceRow
 // `u"text",`.
 enum class Shape { Rule, Text };
 
-QString unescaped(QString literal)
+// The text of a literal's inside: \r and \n are the line-break characters,
+// a backslash before any other character stands for that character.
+QString unescaped(const QString &literal)
 {
-    static const QRegularExpression escape(QStringLiteral(R"r(\\(.))r"));
-    return literal.replace(escape, QStringLiteral("\\1"));
+    QString text;
+    for (qsizetype i = 0; i < literal.size(); ++i) {
+        QChar c = literal[i];
+        if (c == u'\\' && i + 1 < literal.size()) {
+            c = literal[++i];
+            if (c == u'r')
+                c = u'\r';
+            else if (c == u'n')
+                c = u'\n';
+        }
+        text += c;
+    }
+    return text;
 }
 
 QStringList literals(const QString &list)
@@ -157,11 +170,21 @@ QList<SourceRow> rowsOf(const PhraseTable &table)
     return rows;
 }
 
+// The rows of a plain list of texts.
+template<class Texts>
+QList<SourceRow> rowsOfTexts(const Texts &texts)
+{
+    QList<SourceRow> rows;
+    for (QStringView text : texts)
+        rows.append({QString(), {}, {text.toString()}, {}});
+    return rows;
+}
+
 QList<CompiledSource> compiledSources()
 {
-    QList<SourceRow> headings;
+    QList<QStringView> headings;
     for (const GrammarPart &part : GrammarCourse)
-        headings.append({QString(), {}, {part.heading.toString()}, {}});
+        headings << part.heading;
     return {
         {QStringLiteral("VocabularyAK.inc"), Shape::Rule, rowsOf(VocabularyAK)},
         {QStringLiteral("VocabularyLZ.inc"), Shape::Rule, rowsOf(VocabularyLZ)},
@@ -171,7 +194,9 @@ QList<CompiledSource> compiledSources()
         {QStringLiteral("Adverbs.inc"), Shape::Rule, rowsOf(Adverbs)},
         {QStringLiteral("Prefixes.inc"), Shape::Rule, rowsOf(Prefixes)},
         {QStringLiteral("Suffixes.inc"), Shape::Rule, rowsOf(Suffixes)},
-        {QStringLiteral("CourseHeadings.inc"), Shape::Text, headings},
+        {QStringLiteral("CourseHeadings.inc"), Shape::Text, rowsOfTexts(headings)},
+        {QStringLiteral("CompositionExamples.inc"), Shape::Text, rowsOfTexts(CompositionExamples)},
+        {QStringLiteral("ConjugationColumns.inc"), Shape::Text, rowsOfTexts(ConjugationColumns)},
     };
 }
 

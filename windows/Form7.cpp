@@ -1,34 +1,18 @@
 #include "Form7.h"
 
 #include "../app/Controls.h"
+#include "../phrases/Course.h"
 
 Form7::Form7(FormRegistry &owner) : FormWindow(owner, QStringLiteral("Exemplos"), 5130, 4050)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     QWidget *area = client();
 
-    Label1 = Controls::wrappingLabel(u"Algumas regras para composição de palavras", "Label1", area,
-                                     Qt::AlignHCenter | Qt::AlignTop);
-    Label2 = Controls::wrappingLabel(u"1.  Itá+Piranga=Itapiranga=Pedra vermelha (Houve Justaposição) "
-                                     u"Ybaca+Oby=Ybacoby=Céu azul (Caiu a última vogal) "
-                                     u"Ybaca+Piranga=Ybapiranga=Céu vermelho (Caiu a última sílaba)",
-                                     "Label2", area, Qt::AlignHCenter | Qt::AlignTop);
-    Label3 = Controls::wrappingLabel(u"2.                    Tupãoca ou Tupanaroca = Casa de deus"
-                                     u"                              "
-                                     u"Jaguaressá = Olho de onça, isto é, Jaguara = Onça e Essá = Olho"
-                                     u"            "
-                                     u"Abapy = Pé de homem, isto é, Aba = homem, índio, e Py = pé",
-                                     "Label3", area);
-    Label4 = Controls::wrappingLabel(u" 3.                   Guirá + Tinga = Guiratinga = Pássaro branco"
-                                     u"                                               "
-                                     u"Pirá + Juba = Pirajuba= Peixe amarelo",
-                                     "Label4", area);
-    Label5 = Controls::wrappingLabel(
-        u"       A língua tupi é aglutinante e não flexiona em gênero e número. "
-        u"Não há artigos. "
-        u"Para se designar o gênero utiliza-se Mena = Macho e Cunhã = Fêmea. "
-        u"Para o plural utiliza-se os sufixos Etá e Tyba (muitos) e (grande quantidade).",
-        "Label5", area);
+    Label1 = Controls::wrappingLabel(CompositionExamples[0], "Label1", area, Qt::AlignHCenter | Qt::AlignTop);
+    Label2 = Controls::wrappingLabel(CompositionExamples[1], "Label2", area, Qt::AlignHCenter | Qt::AlignTop);
+    Label3 = Controls::wrappingLabel(CompositionExamples[2], "Label3", area);
+    Label4 = Controls::wrappingLabel(CompositionExamples[3], "Label4", area);
+    Label5 = Controls::wrappingLabel(CompositionExamples[4], "Label5", area);
 
     Command1 = Controls::button(tr("Fechar &Janela"), "Command1", area);
     Command1->setToolTip(tr("Fechar Janela"));

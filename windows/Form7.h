@@ -6,8 +6,8 @@ class QLabel;
 class QPushButton;
 
 // Examples of word composition, companion of part 3 of the grammar course.
-// The captions are fixed; runs of spaces inside them fill out a line so that
-// each numbered example begins a line of its own.
+// The captions are fixed texts from resources/; runs of spaces inside them
+// fill out a line so that each numbered example begins a line of its own.
 class Form7 : public FormWindow
 {
     Q_OBJECT
