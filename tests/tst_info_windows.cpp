@@ -25,6 +25,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <functional>
@@ -579,6 +581,26 @@ private slots:
         QCOMPARE(window.Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(window.Text1->document()->lastBlock().previous().blockFormat().alignment(),
                  Qt::AlignHCenter);
+    }
+
+    // The page is written in short lines so that the box shows each one as it
+    // is: no line of the text is wrapped again at the box's width.
+    void alphabetLinesAreNotWrapped()
+    {
+        Form5 *window;
+        CHECK(open(window));
+        const QTextDocument *document = window->Text1->document();
+        QCOMPARE(document->blockCount(), 52);
+        const QFontMetrics metrics(window->Text1->font());
+        const int room = window->Text1->viewport()->width();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            const QString line = block.text();
+            QVERIFY2(block.layout()->lineCount() == 1,
+                     qPrintable(QStringLiteral("%1 px of %2: %3")
+                                    .arg(metrics.horizontalAdvance(line.trimmed()))
+                                    .arg(room)
+                                    .arg(line)));
+        }
     }
 
     // The e-mail address is selected with the mouse and copied; then Tab

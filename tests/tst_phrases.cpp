@@ -349,7 +349,9 @@ private slots:
              "extinção"},
             {"Paraíba", "Rio ruim, que não se presta à navegação - paraiwa"},
             {"Paranapiacaba", "Lugar de onde se vê o mar"},
-            {"Peba", "Branco, branca. (v.) tinga, peva, peua, pewa"},
+            // Navarro's peba is "achatado"; the list's "branco" stays, labelled.
+            {"Peba", "Achatado, plano, largo. Em listas populares: Branco, branca. (v.) tinga, peva, "
+                     "peua, pewa"},
             {"Peua", "(v.) Peba"},
             {"Peva", "(v.) Peba"},
             {"Pewa", "(v.) Peba"},
