@@ -1,5 +1,7 @@
 #include "Platform.h"
 
+#include "Version.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QtGlobal>
@@ -8,13 +10,14 @@
 #include <cstdlib>
 #include <utility>
 
-const char noDisplayMessage[] = "Zelvorim precisa de uma sessão gráfica, e nenhuma foi encontrada (DISPLAY e "
-                                "WAYLAND_DISPLAY não estão definidas): inicie o programa a partir da área de "
-                                "trabalho.";
+const char noDisplayMessage[] =
+    ZELVORIM_NAME " precisa de uma sessão gráfica, e nenhuma foi encontrada (DISPLAY e "
+                  "WAYLAND_DISPLAY não estão definidas): inicie o programa a partir da área de "
+                  "trabalho.";
 const char displayFailedMessage[] =
-    "Zelvorim não conseguiu abrir a sessão gráfica indicada por DISPLAY, "
-    "WAYLAND_DISPLAY ou QT_QPA_PLATFORM: verifique se ela está ativa e acessível "
-    "e inicie o programa de novo.";
+    ZELVORIM_NAME " não conseguiu abrir a sessão gráfica indicada por DISPLAY, "
+                  "WAYLAND_DISPLAY ou QT_QPA_PLATFORM: verifique se ela está ativa e acessível "
+                  "e inicie o programa de novo.";
 
 std::optional<QString> choosePlatform(const QString &requested, bool x11Display, bool waylandDisplay)
 {
