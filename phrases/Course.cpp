@@ -74,7 +74,16 @@ constexpr bool shownByOnePart(Companion window)
            == 1;
 }
 
+// An array with fewer rows than its size would fill the rest with empty texts.
+template<size_t size>
+constexpr bool noneEmpty(const std::array<QStringView, size> &texts)
+{
+    return std::none_of(texts.begin(), texts.end(), [](QStringView text) { return text.isEmpty(); });
+}
+
 static_assert(numberedByPlace(), "each part's number is its place in the course");
+static_assert(noneEmpty(CompositionExamples) && noneEmpty(ConjugationColumns),
+              "a text for every caption and column");
 static_assert(navigationAtTheEndsOnly());
 static_assert(shownByOnePart(Companion::Examples) && shownByOnePart(Companion::Conjugation)
               && shownByOnePart(Companion::Particles) && shownByOnePart(Companion::Affixes));
