@@ -4,8 +4,6 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(Companion)
-
 // The grammar course as data, read without a window: what each part sets.
 class TestCourse : public QObject
 {
@@ -15,39 +13,25 @@ private slots:
     void everyPart_data()
     {
         QTest::addColumn<int>("number");
-        QTest::addColumn<QString>("heading");
-        QTest::addColumn<Companion>("companion");
-        QTest::addColumn<bool>("previous");
-        QTest::addColumn<bool>("next");
-        QTest::addColumn<QString>("beginning");
-        // The companion windows in the order the expectations number them.
-        const Companion companions[] = {Companion::Examples, Companion::Conjugation, Companion::Particles,
-                                        Companion::Affixes};
-        int number = 0;
-        for (const Expected::GrammarPart &part : Expected::grammarParts) {
-            ++number;
-            const Companion companion = part.companion < 0 ? Companion::None : companions[part.companion];
-            QTest::addRow("part %d", number)
-                << number << QString::fromUtf16(part.heading) << companion << part.previous << part.next
-                << QString::fromUtf16(part.beginning);
-        }
+        for (int number = 1; number <= int(std::size(Expected::grammarParts)); ++number)
+            QTest::addRow("part %d", number) << number;
     }
 
     void everyPart()
     {
         QFETCH(int, number);
-        QFETCH(QString, heading);
-        QFETCH(Companion, companion);
-        QFETCH(bool, previous);
-        QFETCH(bool, next);
-        QFETCH(QString, beginning);
-        QCOMPARE(GrammarCourse.size(), size_t(8));
+        const Expected::GrammarPart &expected = Expected::grammarParts[number - 1];
+        // The companion windows in the order the expectations number them.
+        const Companion companions[] = {Companion::Examples, Companion::Conjugation, Companion::Particles,
+                                        Companion::Affixes};
+        QCOMPARE(GrammarCourse.size(), std::size(Expected::grammarParts));
         const GrammarPart &part = GrammarCourse.at(size_t(number - 1));
         QCOMPARE(part.number, number);
-        QCOMPARE(part.heading.toString(), heading);
-        QCOMPARE(part.companion, companion);
-        QCOMPARE(part.previousEnabled, previous);
-        QCOMPARE(part.nextEnabled, next);
+        QCOMPARE(part.heading.toString(), QString::fromUtf16(expected.heading));
+        QCOMPARE(part.companion, expected.companion < 0 ? Companion::None : companions[expected.companion]);
+        QCOMPARE(part.previousEnabled, expected.previous);
+        QCOMPARE(part.nextEnabled, expected.next);
+        const QString beginning = QString::fromUtf16(expected.beginning);
         QVERIFY2(part.body.startsWith(beginning), qPrintable(part.body.left(40).toString()));
         // Only part 8 has no text: its content is the prefixes and suffixes window.
         QCOMPARE(part.body.isEmpty(), beginning.isEmpty());
