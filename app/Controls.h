@@ -6,7 +6,10 @@
 #include "Twips.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QCoreApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -39,6 +42,34 @@ inline QLabel *label(const QString &caption, const char *name, QWidget *parent,
     control->setAlignment(alignment);
     control->setText(caption);
     return control;
+}
+
+// Lets a label that shows an address be copied: Tab reaches it, and its
+// caption can be selected with the mouse or the keyboard (Ctrl+A, Shift and
+// the arrow, Home and End keys) and copied with Ctrl+C or the context menu's
+// "Copiar". It stays plain text: no link, nothing that opens the address.
+// A label offers a context menu only for a link, so the address has the
+// one a text box has for its selection, in the toolkit's own words (and its
+// translation): copy, enabled while something is selected, and select all.
+inline void makeCopyable(QLabel *label)
+{
+    label->setTextFormat(Qt::PlainText);
+    label->setOpenExternalLinks(false);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setFocusPolicy(Qt::StrongFocus);
+    label->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(label, &QWidget::customContextMenuRequested, label, [label](const QPoint &at) {
+        auto *menu = new QMenu(label);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QAction *copy =
+            menu->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), label,
+                            [label] { QGuiApplication::clipboard()->setText(label->selectedText()); });
+        copy->setEnabled(label->hasSelectedText());
+        menu->addSeparator();
+        menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), label,
+                        [label] { label->setSelection(0, int(label->text().size())); });
+        menu->popup(label->mapToGlobal(at));
+    });
 }
 
 // A push button that is neither the default nor the cancel button of its

@@ -21,10 +21,16 @@ QPixmap pixelDoubled(const QPixmap &picture)
 
 QIcon programIcon()
 {
-    QIcon icon;
-    const QPixmap large(icon32_xpm);
-    icon.addPixmap(QPixmap(icon16_xpm));
-    icon.addPixmap(large);
-    icon.addPixmap(pixelDoubled(large));
+    // Drawn once and shared by every window. The toolkit caches each size
+    // it draws of an icon's pictures; a new copy of the pictures for every
+    // window would fill that cache with copies of the same few pixmaps.
+    static const QIcon icon = [] {
+        QIcon drawn;
+        const QPixmap large(icon32_xpm);
+        drawn.addPixmap(QPixmap(icon16_xpm));
+        drawn.addPixmap(large);
+        drawn.addPixmap(pixelDoubled(large));
+        return drawn;
+    }();
     return icon;
 }

@@ -41,6 +41,9 @@ void TextBox::setText(QStringView text)
         all.mergeBlockFormat(centred);
         document()->setModified(false);
     }
+    // The text a box is given is where its editing starts: nothing to undo,
+    // and no undo takes the centring away.
+    document()->clearUndoRedoStacks();
     moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(0);
 }
@@ -95,6 +98,18 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     if (!isReadOnly() && (lineBreak || printable) && room() < (lineBreak ? 1 : event->text().size())) {
         event->accept();
         emit inputRejected();
+        return;
+    }
+    // Enter breaks the line at the caret, and the new line takes the
+    // alignment of the one it breaks. Left to itself, the editor turns Enter
+    // on an empty line into "clear this line's formatting", which would
+    // left-align a centred line and add none.
+    if (!isReadOnly() && event->matches(QKeySequence::InsertParagraphSeparator)) {
+        event->accept();
+        QTextCursor cursor = textCursor();
+        cursor.insertBlock();
+        setTextCursor(cursor);
+        ensureCursorVisible();
         return;
     }
     QTextEdit::keyPressEvent(event);

@@ -8,7 +8,9 @@
 // holds at most InputLimit::maxLength characters: a paste is cut to what
 // fits, a key that does not fit is not taken, and either way the box says so
 // with inputRejected (and the user hears a beep). Pasted lines take the
-// alignment of the line they are pasted into, as typed ones do.
+// alignment of the line they are pasted into, as typed ones and lines opened
+// with Enter do; the box's own text is not an edit, so undo and redo never
+// take a centred line's centring away.
 // A screen reader hears the box as its text, and what the box is for as its
 // description.
 class TextBox : public QTextEdit

@@ -153,6 +153,46 @@ class TestInfoWindows : public QObject
         copied = QGuiApplication::clipboard()->text();
     }
 
+    // Selects the whole of the focused label's text with the keys given (in
+    // Qt's names), as a user does, then copies it with Ctrl+C and gives what
+    // the clipboard holds.
+    static void copyWithKeys(QLabel *label, const QStringList &selection, QString &copied)
+    {
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(!label->hasSelectedText());
+        for (const QString &keys : selection)
+            QTest::keySequence(label, QKeySequence(keys, QKeySequence::PortableText));
+        QCOMPARE(label->selectedText(), label->text());
+        key(Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+    }
+
+    // Opens the label's context menu with a right click, sent to its window
+    // as the window system delivers it, gives the menu's items as they read,
+    // and copies the label's selection with "Copiar".
+    static void copyFromContextMenu(QLabel *label, QStringList &items, QString &copied)
+    {
+        QGuiApplication::clipboard()->clear();
+        const QPoint middle(label->width() / 2, label->height() / 2);
+        QTest::mouseClick(label->window()->windowHandle(), Qt::RightButton, {},
+                          label->mapTo(label->window(), middle));
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        const auto closeMenu = qScopeGuard([menu] { menu->close(); });
+        QAction *copy = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            items << TestSupport::shownCaption(action->text()).section(u'\t', 0, 0);
+            if (items.last() == QLatin1String("Copiar"))
+                copy = action;
+        }
+        QVERIFY(copy);
+        QVERIFY(copy->isEnabled());
+        copy->trigger();
+        copied = QGuiApplication::clipboard()->text();
+    }
+
 private slots:
     void init() { TestSupport::startWith(registry, w); }
 
@@ -293,7 +333,7 @@ private slots:
         addFormColumn();
         QTest::addColumn<QString>("first");
         QTest::newRow("Form2") << about << "Picture1";
-        QTest::newRow("Form3") << suggestions << "Command1";
+        QTest::newRow("Form3") << suggestions << "Label2";
         QTest::newRow("Form4") << others << "Command1";
         QTest::newRow("Form5") << alphabet << "Text1";
     }
@@ -376,12 +416,13 @@ private slots:
         if (auto *label = qobject_cast<QLabel *>(widget)) {
             QCOMPARE(label->text(), caption);
             // Plain text, no link, nothing to open; only the e-mail address
-            // can be selected, with the mouse.
+            // can be selected, with the mouse or the keyboard.
             QCOMPARE(label->textFormat(), Qt::PlainText);
             QVERIFY(!label->openExternalLinks());
             const bool address = form == Window::of<Form3>() && control == QLatin1String("Label2");
             QCOMPARE(label->textInteractionFlags(),
-                     address ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+                     address ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                             : Qt::NoTextInteraction);
         } else {
             auto *button = qobject_cast<QPushButton *>(widget);
             QVERIFY(button);
@@ -604,7 +645,8 @@ private slots:
     }
 
     // The e-mail address is selected with the mouse and copied; then Tab
-    // still goes only to OK, and the window shows the address unchanged.
+    // goes from it to OK and back, and the window shows the address
+    // unchanged.
     void emailAddressCanBeCopied()
     {
         Form3 *suggestions;
@@ -615,10 +657,71 @@ private slots:
         CHECK(selectAndCopy(address, copied));
         QCOMPARE(copied, Form3::suggestionsAddress);
         QCOMPARE(address->text(), Form3::suggestionsAddress);
+        QCOMPARE(QApplication::focusWidget(), address);
         key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), okOf(suggestions));
         key(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), okOf(suggestions));
+        QCOMPARE(QApplication::focusWidget(), address);
+        QCOMPARE(address->text(), Form3::suggestionsAddress);
+    }
+
+    void addressCopiedWithTheKeyboard_data()
+    {
+        QTest::addColumn<bool>("notice"); // the home-page notice, else the suggestions window
+        QTest::addColumn<QStringList>("selection");
+        QTest::newRow("e-mail, Ctrl+A") << false << QStringList{"Ctrl+A"};
+        QTest::newRow("e-mail, Shift+End") << false << QStringList{"End", "Home", "Shift+End"};
+        QTest::newRow("e-mail, Shift+Right") << false << QStringList{"Home", "Shift+Ctrl+Right", "Shift+End"};
+        QTest::newRow("home page, Ctrl+A") << true << QStringList{"Ctrl+A"};
+        QTest::newRow("home page, Shift+End") << true << QStringList{"End", "Home", "Shift+End"};
+    }
+
+    // An address is reached, selected and copied from the keyboard alone:
+    // the suggestions window opens with the focus on its address, the notice
+    // with the focus on OK and Tab moves it to the address; Ctrl+C copies
+    // what the keys selected. Its context menu offers "Copiar", which copies
+    // it too, and nothing that opens it.
+    void addressCopiedWithTheKeyboard()
+    {
+        QFETCH(bool, notice);
+        QFETCH(QStringList, selection);
+        QString address, focused, byKeys, byMenu;
+        QStringList menuItems;
+        const auto copyFocused = [&] {
+            auto *label = qobject_cast<QLabel *>(QApplication::focusWidget());
+            QVERIFY(label);
+            focused = label->text();
+            CHECK(copyWithKeys(label, selection, byKeys));
+            CHECK(copyFromContextMenu(label, menuItems, byMenu));
+        };
+        if (notice) {
+            address = QString::fromUtf8(homePageAddress);
+            bool startedOnOk = false;
+            whenNoticeShows([&](QMessageBox *box) {
+                const auto pressOk = qScopeGuard([box] { box->button(QMessageBox::Ok)->click(); });
+                startedOnOk = QApplication::focusWidget() == box->button(QMessageBox::Ok);
+                key(Qt::Key_Tab);
+                CHECK(copyFocused());
+                key(Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), box->button(QMessageBox::Ok));
+            });
+            CHECK(choose(Qt::Key_H, Qt::ControlModifier));
+            QVERIFY(!QApplication::activeModalWidget());
+            QVERIFY(startedOnOk);
+        } else {
+            address = Form3::suggestionsAddress;
+            Form3 *suggestions;
+            CHECK(open(suggestions));
+            CHECK(copyFocused());
+            QVERIFY(suggestions->isVisible());
+            QCOMPARE(suggestions->Label2->text(), address);
+        }
+        QCOMPARE(focused, address);
+        QCOMPARE(byKeys, address);
+        QCOMPARE(byMenu, address);
+        // What a read-only text box offers for its selection, in Portuguese;
+        // nothing about a link.
+        QCOMPARE(menuItems, (QStringList{"Copiar", "Selecionar tudo"}));
     }
 
     // The same for the home-page address in the notice; the notice stays up

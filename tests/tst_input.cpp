@@ -7,6 +7,7 @@
 #include "../app/ResultLine.h"
 #include "../app/TextBox.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
 #include <QFontMetrics>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -30,6 +32,31 @@ QString hugeList()
     for (int number = 0; text.size() < 10'000'000; ++number)
         text += line.arg(number, 6, 10, QChar(u'0'));
     return text;
+}
+
+// The Tupi column's lines as the window starts with them; the last, after
+// the final line break, is empty.
+QStringList tupiLines()
+{
+    return Expected::tupiColumn.split(QStringLiteral("\r\n"));
+}
+
+// A column's text made of its lines.
+QString column(const QStringList &lines)
+{
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+// Every line of the box is centred: set so, and laid out so on the screen.
+void verifyEveryLineCentred(const QTextEdit &box)
+{
+    QAbstractTextDocumentLayout *layout = box.document()->documentLayout();
+    for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
+        const QString where = QStringLiteral("line %1, \"%2\"").arg(block.blockNumber()).arg(block.text());
+        QVERIFY2(block.blockFormat().alignment() == Qt::AlignHCenter, qPrintable(where));
+        layout->blockBoundingRect(block); // lays the line out
+        QVERIFY2(block.layout()->textOption().alignment() & Qt::AlignHCenter, qPrintable(where));
+    }
 }
 
 } // namespace
@@ -214,6 +241,85 @@ private slots:
             column->toPlainText().contains(QStringLiteral("Xe") + expected + QStringLiteral("   a-jucá")));
         for (QTextBlock block = column->document()->begin(); block.isValid(); block = block.next())
             QVERIFY2(block.blockFormat().alignment() & Qt::AlignHCenter, qPrintable(block.text()));
+    }
+
+    void editPathsKeepTheColumnCentred_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("offset"); // -1: the end of the line
+        QTest::addColumn<QStringList>("steps"); // keys, as Qt names them, or "text:" and what is typed
+        QTest::addColumn<QString>("expected");
+        const QStringList tupi = tupiLines();
+        // The column with `removed` lines from line `at` on replaced by `inserted`.
+        const auto edited = [&](qsizetype at, qsizetype removed, const QStringList &inserted) {
+            QStringList lines = tupi;
+            lines.remove(at, removed);
+            for (const QString &added : inserted)
+                lines.insert(at++, added);
+            return column(lines);
+        };
+        const QString unchanged = column(tupi);
+        const QString typed = edited(2, 0, {"Oré"});
+        // clang-format off
+        QTest::newRow("Ctrl+Z in a fresh window") << 0 << 0 << QStringList{"Ctrl+Z"} << unchanged;
+        QTest::newRow("redo in a fresh window") << 0 << 0 << QStringList{"Ctrl+Shift+Z"} << unchanged;
+        QTest::newRow("Enter on an empty line") << 1 << 0 << QStringList{"Return"} << edited(1, 0, {""});
+        QTest::newRow("keypad Enter on an empty line") << 1 << 0 << QStringList{"Enter"} << edited(1, 0, {""});
+        QTest::newRow("Enter twice on an empty line") << 1 << 0 << QStringList{"Return", "Return"} << edited(1, 0, {"", ""});
+        QTest::newRow("Enter at the start of a line") << 2 << 0 << QStringList{"Return"} << edited(2, 0, {""});
+        QTest::newRow("Enter in the middle of a line") << 2 << 2 << QStringList{"Return"} << edited(2, 1, {"Xe", "   a-jucá"});
+        QTest::newRow("Enter at the end of a line") << 3 << -1 << QStringList{"Return"} << edited(4, 0, {""});
+        QTest::newRow("Enter on the last, empty line") << 8 << 0 << QStringList{"Return"} << edited(8, 0, {""});
+        QTest::newRow("Enter over a selection") << 2 << 0 << QStringList{"Shift+End", "Return"} << edited(2, 1, {"", ""});
+        QTest::newRow("Enter over everything") << 0 << 0 << QStringList{"Ctrl+A", "Return"} << "\r\n";
+        QTest::newRow("typing on a new line") << 1 << 0 << QStringList{"Return", "text:Oré"} << typed;
+        QTest::newRow("typing, then undo") << 1 << 0 << QStringList{"Return", "text:Oré", "Ctrl+Z"} << edited(1, 0, {""});
+        QTest::newRow("undo every edit and once more") << 1 << 0 << QStringList{"Return", "text:Oré", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"} << unchanged;
+        QTest::newRow("undo, then redo") << 1 << 0 << QStringList{"Return", "text:Oré", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Shift+Z"} << typed;
+        QTest::newRow("lines joined, then undo") << 2 << 0 << QStringList{"Backspace", "Backspace", "Ctrl+Z", "Ctrl+Z"} << unchanged;
+        QTest::newRow("everything retyped, then undo") << 0 << 0 << QStringList{"Ctrl+A", "text:Aba", "Ctrl+Z", "Ctrl+Z"} << unchanged;
+        // clang-format on
+    }
+
+    // However the Tupi column is edited, from the keyboard, each of its
+    // lines stays centred: the window opens with nothing to undo, Enter
+    // opens a centred line wherever the caret is, and undo and redo bring
+    // back centred lines.
+    void editPathsKeepTheColumnCentred()
+    {
+        QFETCH(int, line);
+        QFETCH(int, offset);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, expected);
+        auto *tupi = qobject_cast<TextBox *>(editableBox(Window::of<Form8>(), QStringLiteral("Text2")));
+        QVERIFY(tupi);
+        CHECK(focusAtEnd(tupi));
+        QVERIFY(!tupi->document()->isUndoAvailable());
+        QVERIFY(!tupi->document()->isRedoAvailable());
+        // Nor does its context menu offer to undo or redo anything.
+        const std::unique_ptr<QMenu> menu(tupi->createStandardContextMenu());
+        QStringList offered;
+        for (const QAction *action : menu->actions()) {
+            const QString shown = TestSupport::shownCaption(action->text()).section(u'\t', 0, 0);
+            if (shown == QLatin1String("Desfazer") || shown == QLatin1String("Refazer")) {
+                QVERIFY2(!action->isEnabled(), qPrintable(shown));
+                offered << shown;
+            }
+        }
+        QCOMPARE(offered, (QStringList{"Desfazer", "Refazer"}));
+
+        QTextCursor caret(tupi->document()->findBlockByNumber(line));
+        caret.movePosition(offset < 0 ? QTextCursor::EndOfBlock : QTextCursor::NextCharacter,
+                           QTextCursor::MoveAnchor, offset < 0 ? 1 : offset);
+        tupi->setTextCursor(caret);
+        for (const QString &step : steps) {
+            if (step.startsWith(QLatin1String("text:")))
+                TestSupport::type(tupi, step.mid(5));
+            else
+                QTest::keySequence(tupi, QKeySequence(step, QKeySequence::PortableText));
+        }
+        QCOMPARE(tupi->text(), expected);
+        CHECK(verifyEveryLineCentred(*tupi));
     }
 
     void toolkitTextsArePortuguese_data()

@@ -45,9 +45,10 @@ Form3::Form3(FormRegistry &owner)
     Label1 = Controls::label(QStringLiteral("Sugestões ou dúvidas, mande um e-mail para"), "Label1", area);
     Label2 = Controls::label(suggestionsAddress, "Label2", area);
     Label2->setFont(addressFont());
-    // The address can be selected with the mouse and copied; it stays plain
-    // text that nothing opens, and Tab still reaches only the OK button.
-    Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The address can be selected and copied, with the mouse or the
+    // keyboard; it stays plain text that nothing opens. As the first control
+    // of the tab order that takes the focus, it has it when the window opens.
+    Controls::makeCopyable(Label2);
     Command1 = Controls::button(tr("&OK"), "Command1", area);
     Command1->setFont(buttonFont());
 

@@ -1,5 +1,6 @@
 #include "HomePageNotice.h"
 
+#include "../app/Controls.h"
 #include "Version.h"
 
 #include <QAbstractButton>
@@ -40,13 +41,14 @@ void showHomePageNotice(QWidget *parent)
     notice.setObjectName(QStringLiteral("HomePageNotice"));
     notice.setTextFormat(Qt::PlainText);
     // No label of the box opens a link; the one with the address lets it be
-    // selected with the mouse and copied, as plain text. Tab still reaches
-    // only the button.
+    // selected and copied, with the mouse or the keyboard, as plain text.
+    // The focus starts on OK, and Tab moves it to the address and back.
     for (QLabel *label : notice.findChildren<QLabel *>()) {
         label->setOpenExternalLinks(false);
         label->setTextInteractionFlags(Qt::NoTextInteraction);
+        if (label->text() == notice.text())
+            Controls::makeCopyable(label);
     }
-    notice.setTextInteractionFlags(Qt::TextSelectableByMouse);
     notice.setWindowModality(Qt::ApplicationModal);
     notice.setDefaultButton(QMessageBox::Ok);
     // Some styles put a picture on the dialog buttons; the notice shows none.
