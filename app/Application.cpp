@@ -2,6 +2,7 @@
 
 #include "Focus.h"
 #include "PickListAccessible.h"
+#include "WindowAccessible.h"
 
 #include <QApplication>
 #include <QFont>
@@ -32,4 +33,5 @@ void configureApplication(QApplication &app)
     QApplication::setQuitOnLastWindowClosed(false);
     app.installEventFilter(new Focus::OptionFocusRule(&app));
     installPickListAccessible();
+    installWindowAccessible();
 }

@@ -1,11 +1,13 @@
 #include "FormWindow.h"
 
+#include "Announce.h"
 #include "Focus.h"
 #include "ProgramIcon.h"
 #include "Twips.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
 
@@ -43,6 +45,22 @@ void FormWindow::showForm()
         activateWindow();
     if (first)
         focusFirstControl();
+    if (readsOnOpening)
+        Announce::stepOf(focusWidget(), labelTexts());
+}
+
+QString FormWindow::labelTexts() const
+{
+    QString texts;
+    for (const QWidget *control : tabOrder_) {
+        const auto *label = qobject_cast<const QLabel *>(control);
+        if (!label || label->text().isEmpty() || !label->isVisibleTo(this))
+            continue;
+        if (!texts.isEmpty())
+            texts += texts.back().isLetterOrNumber() ? QStringLiteral(". ") : QStringLiteral(" ");
+        texts += label->text();
+    }
+    return texts;
 }
 
 void FormWindow::focusFirstControl()

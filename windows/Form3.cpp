@@ -56,4 +56,5 @@ Form3::Form3(FormRegistry &owner) : FormWindow(owner, QStringLiteral("Zelvorim  
     setTabOrder({Label1, Label2, Command1});
 
     hideOnClick(Command1);
+    readOnOpening();
 }

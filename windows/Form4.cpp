@@ -42,4 +42,5 @@ Form4::Form4(FormRegistry &owner) : FormWindow(owner, QStringLiteral("Zelvorim  
     setTabOrder({Label1, Label2, Label5, Label6, Label7, Command1, Label3});
 
     hideOnClick(Command1);
+    readOnOpening();
 }
