@@ -234,19 +234,6 @@ private slots:
         QCOMPARE(w->Text1->text(), QStringLiteral("Marimbondo (v.) caba"));
     }
 
-    void hiddenListKeepsItsChoice()
-    {
-        key(Qt::Key_N, Qt::AltModifier);
-        QTRY_VERIFY(w->Combo3->isVisible());
-        CHECK(chooseByMouse(w->Combo3, 5));
-        key(Qt::Key_K, Qt::AltModifier);
-        QTRY_VERIFY(w->Combo1->isVisible());
-        key(Qt::Key_N, Qt::AltModifier);
-        QTRY_VERIFY(w->Combo3->isVisible());
-        QCOMPARE(w->Combo3->currentText(), QStringLiteral("10"));
-        QCOMPARE(w->Text1->text(), QStringLiteral("ojepé iepé (ele sozinho)"));
-    }
-
     void resultBoxIsReadOnly()
     {
         w->Text1->setFocus();
@@ -381,18 +368,51 @@ private slots:
         QCOMPARE(w->Text1->text(), meaning);
     }
 
-    void listKeepsItsChoiceAcrossOptions()
+    // An option's step writes the meaning of the entry its list shows: after
+    // another entry was chosen and the lists switched away and back, the list
+    // still shows that entry and the box its meaning. The list switched to on
+    // the way, untouched, shows its first entry and that entry's meaning.
+    void optionWritesTheMeaningItsListShows_data()
     {
-        key(Qt::Key_L, Qt::AltModifier);
-        QTRY_VERIFY(w->Combo2->isVisible());
-        CHECK(chooseByMouse(w->Combo2, w->Combo2->findText(QStringLiteral("Mandioca"))));
-        QCOMPARE(w->Text1->text(), QStringLiteral("Aipim, macaxeira. (v.) Manioca"));
-        key(Qt::Key_K, Qt::AltModifier);
-        QTRY_VERIFY(w->Combo1->isVisible());
-        key(Qt::Key_L, Qt::AltModifier);
-        QTRY_VERIFY(w->Combo2->isVisible());
-        QCOMPARE(w->Combo2->currentText(), QStringLiteral("Mandioca"));
-        QCOMPARE(w->Text1->text(), QStringLiteral("Marimbondo (v.) caba"));
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("meaning");
+        QTest::addColumn<int>("away");
+        QTest::addColumn<QString>("awayMeaning");
+        // clang-format off
+        QTest::newRow("L-Z, away to A-K") << 1 << "Mandioca" << "Aipim, macaxeira. (v.) Manioca" << 0 << "Lua (Xavante)";
+        QTest::newRow("numerals, away to A-K") << 2 << "10" << "mocõi pó (um par de mãos)" << 0 << "Lua (Xavante)";
+        QTest::newRow("A-K, away to L-Z") << 0 << "Aaní" << "Não (resposta negativa)" << 1 << "Marimbondo (v.) caba";
+        QTest::newRow("A-K, away to numerals") << 0 << "Ig" << "Água, rio, líquido" << 2 << "ojepé iepé (ele sozinho)";
+        // clang-format on
+    }
+
+    void optionWritesTheMeaningItsListShows()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, entry);
+        QFETCH(QString, meaning);
+        QFETCH(int, away);
+        QFETCH(QString, awayMeaning);
+        const Qt::Key mnemonics[] = {Qt::Key_K, Qt::Key_L, Qt::Key_N};
+        PickList *lists[] = {w->Combo1, w->Combo2, w->Combo3};
+        PickList *list = lists[option];
+
+        key(mnemonics[option], Qt::AltModifier);
+        QTRY_VERIFY(list->isVisible());
+        CHECK(chooseByMouse(list, list->findText(entry)));
+        QCOMPARE(w->Text1->text(), meaning);
+
+        key(mnemonics[away], Qt::AltModifier);
+        QTRY_VERIFY(lists[away]->isVisible());
+        QCOMPARE(lists[away]->currentText(), mainListStarts[size_t(away)]);
+        QCOMPARE(w->Text1->text(), awayMeaning);
+
+        key(mnemonics[option], Qt::AltModifier);
+        QTRY_VERIFY(list->isVisible());
+        QVERIFY(!lists[away]->isVisible());
+        QCOMPARE(list->currentText(), entry);
+        QCOMPARE(w->Text1->text(), meaning);
     }
 
     void closingEndsTheProgram_data()

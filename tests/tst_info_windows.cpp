@@ -290,7 +290,7 @@ private slots:
     {
         addFormColumn();
         QTest::addColumn<QString>("first");
-        QTest::newRow("Form2") << about << "Picture1";
+        QTest::newRow("Form2") << about << "Command1";
         QTest::newRow("Form3") << suggestions << "Command1";
         QTest::newRow("Form4") << others << "Command1";
         QTest::newRow("Form5") << alphabet << "Text1";
