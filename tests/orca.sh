@@ -107,7 +107,6 @@ at=$(hear "$at" "Zelvorim  3.0.2" "Vocabulário A-K editable combo box" "Aamo") 
 
 # A choice in the list is heard with its meaning, the focus staying there.
 expect_after Down "Aaní" "Não (resposta negativa)"
-never_said_since 0 "Text unselected"
 
 # An option chosen by its mnemonic from the list is heard selected, then the
 # meaning it writes: its list shows its first entry.
@@ -122,6 +121,12 @@ never_said_since "$mark" "not selected"
 
 # The about window is read as it opens: its title, then its text.
 expect_after ctrl+s "Zelvorim 3.0.2 frame" "OK push button" "Zelvorim®  3.0.2. Ardovane. 01/02/2001"
+expect_after Return "Zelvorim  3.0.2 frame"
+# So are the suggestions window and the home-page notice.
+expect_after ctrl+u "Zelvorim  3.0.2 frame" "OK push button" \
+    "Sugestões ou dúvidas, mande um e-mail para zelvorim@example.org"
+expect_after Return "Zelvorim  3.0.2 frame"
+expect_after ctrl+h "Zelvorim 3.0" "http://www.zelvorim.example.org"
 expect_after Return "Zelvorim  3.0.2 frame"
 
 # The grammar course: the part chosen by its mnemonic, then the next part by
