@@ -56,9 +56,17 @@ QString FormWindow::labelTexts() const
         const auto *label = qobject_cast<const QLabel *>(control);
         if (!label || label->text().isEmpty() || !label->isVisibleTo(this))
             continue;
-        if (!texts.isEmpty())
-            texts += texts.back().isLetterOrNumber() ? QStringLiteral(". ") : QStringLiteral(" ");
-        texts += label->text();
+        // A label that ends without a stop before one that starts a new
+        // sentence gets one, so that the two are not heard as one phrase; a
+        // label that runs on into the next ("... um e-mail para" and the
+        // address) does not.
+        const QString text = label->text();
+        if (!texts.isEmpty()) {
+            const bool newSentence =
+                texts.back().isLetterOrNumber() && (text.front().isUpper() || text.front().isDigit());
+            texts += newSentence ? QStringLiteral(". ") : QStringLiteral(" ");
+        }
+        texts += text;
     }
     return texts;
 }
