@@ -32,7 +32,8 @@ start_session_bus || fail "no D-Bus session bus"
 trap cleanup EXIT
 enable_accessibility || fail "the accessibility bus did not start"
 /usr/bin/python3 "$here/orca_run.py" "$private/orca" "$log" >"$private/orca.out" 2>&1 &
-x_pids+=($!)
+orca_pid=$!
+x_pids+=($orca_pid)
 
 # The utterances in the log, one a line, as Orca would speak them.
 said() {
@@ -144,5 +145,11 @@ xdotool windowactivate --sync "$affixes" 2>/dev/null
 at=$(hear "$mark" "Prefixos e Sufixos" "Prefixos editable combo box" "Mo, Mbo") || exit 1
 expect_after Down "Ro, No" "Sema = Sair; Nossema = Sair com, retirar. Kéra = Dormir; Rokéra = Dormir com"
 
+# Orca stops first: while it runs, the toolkit holds each key until the
+# screen reader has seen it, and the keys of Ctrl+F that are still held when
+# the program ends are never freed. Then Arquivo > Fechar ends the program
+# cleanly, with every window and the interfaces a screen reader was given.
+kill "$orca_pid"
+wait "$orca_pid" 2>/dev/null
 expect_ctrl_f_ends "$main" "$program_pid" 50
 echo "PASS: heard through Orca"
