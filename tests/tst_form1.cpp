@@ -7,6 +7,8 @@
 #include "../app/ResultLine.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -413,6 +415,61 @@ private slots:
         QVERIFY(!lists[away]->isVisible());
         QCOMPARE(list->currentText(), entry);
         QCOMPARE(w->Text1->text(), meaning);
+    }
+
+    // A screen reader reads an option chosen by its mnemonic as the focus
+    // arrives: by then it is selected, and carries the meaning it wrote as
+    // its description, which it keeps only while it keeps the focus.
+    void mnemonicSelectsAtOnceWithTheMeaning_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("meaning");
+        // clang-format off
+        QTest::newRow("Alt+K") << 0 << "Lua (Xavante)";
+        QTest::newRow("Alt+L") << 1 << "Marimbondo (v.) caba";
+        QTest::newRow("Alt+N") << 2 << "ojepé iepé (ele sozinho)";
+        // clang-format on
+    }
+
+    void mnemonicSelectsAtOnceWithTheMeaning()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, meaning);
+        const Qt::Key mnemonics[] = {Qt::Key_K, Qt::Key_L, Qt::Key_N};
+        QRadioButton *options[] = {w->Option1, w->Option2, w->Option3};
+        QRadioButton *chosen = options[option];
+        QTRY_COMPARE(QApplication::focusWidget(), w->Combo1);
+
+        key(mnemonics[option], Qt::AltModifier);
+        // No wait: the option is selected as the key is handled.
+        QCOMPARE(QApplication::focusWidget(), chosen);
+        QVERIFY(chosen->isChecked());
+        QCOMPARE(w->Text1->text(), meaning);
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(chosen);
+        QCOMPARE(heard->text(QAccessible::Description), meaning);
+
+        key(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != chosen);
+        QCOMPARE(heard->text(QAccessible::Description), QString());
+    }
+
+    // Each entry of a list is heard with its meaning as its description:
+    // what choosing it writes, the later of two rules with one key winning.
+    void everyEntryIsHeardWithItsMeaning()
+    {
+        for (PickList *list : {w->Combo1, w->Combo2, w->Combo3}) {
+            QHash<QString, QString> meanings;
+            for (const PhraseRule &rule : list->table().rules)
+                meanings.insert(rule.key.toString(), rule.texts[0].toString());
+            QCOMPARE(list->count(), int(list->table().rules.size()));
+            for (int index = 0; index < list->count(); ++index) {
+                const QString entry = list->itemText(index);
+                QCOMPARE(list->itemData(index, Qt::AccessibleDescriptionRole).toString(),
+                         meanings.value(entry));
+            }
+        }
+        QCOMPARE(w->Combo1->itemData(1, Qt::AccessibleDescriptionRole).toString(),
+                 QStringLiteral("Não (resposta negativa)"));
     }
 
     void closingEndsTheProgram_data()
