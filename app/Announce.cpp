@@ -7,6 +7,8 @@
 
 namespace {
 
+// The toolkit sends no event when a description is set; a screen reader
+// that keeps the descriptions it has read learns of the change from this.
 void descriptionChanged(QWidget *control)
 {
     QAccessibleEvent event(control, QAccessible::DescriptionChanged);

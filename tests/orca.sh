@@ -28,8 +28,8 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 start_x_session || exit 1
-start_session_bus || fail "no D-Bus session bus"
 trap cleanup EXIT
+start_session_bus || fail "no D-Bus session bus"
 enable_accessibility || fail "the accessibility bus did not start"
 /usr/bin/python3 "$here/orca_run.py" "$private/orca" "$log" >"$private/orca.out" 2>&1 &
 orca_pid=$!
