@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -16,7 +17,11 @@ void descriptionChanged(QWidget *control)
 }
 
 // The control that holds a text as its description, and the description it
-// had before, which it gets back as the focus leaves it.
+// had before, which it gets back as the focus leaves it. It also keeps count
+// of the user's input (keys and mouse buttons), to tell whether the focus
+// came to a control with the input being handled now: a screen reader reads
+// the control only as the focus arrives, not when a later key or click
+// (the release of the button pressed on it) changes what it would read.
 class Lent : public QObject
 {
 public:
@@ -26,6 +31,14 @@ public:
             if (old && old == control)
                 giveBack();
         });
+        qApp->installEventFilter(this);
+    }
+
+    // The control has the focus, and took it with the input handled now
+    // (or with no input since).
+    bool justFocused(const QWidget *candidate) const
+    {
+        return candidate == QApplication::focusWidget() && candidate == focused && focusedAt == inputs;
     }
 
     void lend(QWidget *to, const QString &text)
@@ -37,6 +50,32 @@ public:
         }
         to->setAccessibleDescription(text);
         descriptionChanged(to);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Each input event reaches its window first, then its widgets. The
+        // focus is seen arriving before any other watcher of the program
+        // acts on it (the option that selects itself as it takes the focus).
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            if (watched->isWidgetType()) {
+                focused = static_cast<QWidget *>(watched);
+                focusedAt = inputs;
+            }
+            break;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+            if (watched->isWindowType())
+                ++inputs;
+            break;
+        default:
+            break;
+        }
+        return false;
     }
 
 private:
@@ -52,14 +91,22 @@ private:
 
     QPointer<QWidget> control;
     QString own;
+    QPointer<QWidget> focused;
+    quint64 focusedAt = 0;
+    quint64 inputs = 0;
 };
+
+QPointer<Lent> &theLent()
+{
+    static QPointer<Lent> one;
+    return one;
+}
 
 Lent &lent()
 {
-    static QPointer<Lent> one;
-    if (!one)
-        one = new Lent(qApp);
-    return *one;
+    if (!theLent())
+        theLent() = new Lent(qApp);
+    return *theLent();
 }
 
 const QLatin1String noticeName("Announcement");
@@ -83,6 +130,11 @@ void notify(QWidget *window, const QString &text)
 
 } // namespace
 
+void Announce::install()
+{
+    lent();
+}
+
 bool Announce::isNotice(const QObject *object)
 {
     return object->objectName() == noticeName && object->isWidgetType()
@@ -94,10 +146,13 @@ void Announce::stepOf(QWidget *control, const QString &text)
 {
     if (!control || text.isEmpty())
         return;
-    // The window's focus control, even in a window about to be activated: a
-    // screen reader reads it as the window becomes active.
-    if (control == control->window()->focusWidget())
+    // The focus has just come to the control, or the control will have it
+    // as its window becomes active: a screen reader reads it next.
+    QWidget *window = control->window();
+    const bool readNext =
+        lent().justFocused(control) || (!window->isActiveWindow() && control == window->focusWidget());
+    if (readNext)
         lent().lend(control, text);
-    else if (control->window()->isVisible())
-        notify(control->window(), text);
+    else if (window->isVisible())
+        notify(window, text);
 }

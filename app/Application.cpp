@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "Announce.h"
 #include "Focus.h"
 #include "PickListAccessible.h"
 #include "WindowAccessible.h"
@@ -32,6 +33,7 @@ void configureApplication(QApplication &app)
     // Arquivo > Fechar.
     QApplication::setQuitOnLastWindowClosed(false);
     app.installEventFilter(new Focus::OptionFocusRule(&app));
+    Announce::install();
     installPickListAccessible();
     installWindowAccessible();
 }
