@@ -1,7 +1,9 @@
 #include "Application.h"
 
+#include "Announce.h"
 #include "Focus.h"
 #include "PickListAccessible.h"
+#include "WindowAccessible.h"
 
 #include <QApplication>
 #include <QFont>
@@ -31,5 +33,7 @@ void configureApplication(QApplication &app)
     // Arquivo > Fechar.
     QApplication::setQuitOnLastWindowClosed(false);
     app.installEventFilter(new Focus::OptionFocusRule(&app));
+    Announce::install();
     installPickListAccessible();
+    installWindowAccessible();
 }

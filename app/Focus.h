@@ -12,8 +12,8 @@ namespace Focus {
 // becomes the selected one (and so raises its Click).
 void selectIfGroupEmpty(QRadioButton &option);
 
-// Watches every option button of the program for the focus arriving on it.
-// Installed once, on the application.
+// Watches every option button of the program for the focus arriving on it
+// and for its mnemonic. Installed once, on the application.
 class OptionFocusRule : public QObject
 {
 public:

@@ -1,11 +1,13 @@
 #include "FormWindow.h"
 
+#include "Announce.h"
 #include "Focus.h"
 #include "ProgramIcon.h"
 #include "Twips.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
 
@@ -43,6 +45,30 @@ void FormWindow::showForm()
         activateWindow();
     if (first)
         focusFirstControl();
+    if (readsOnOpening)
+        Announce::stepOf(focusWidget(), labelTexts());
+}
+
+QString FormWindow::labelTexts() const
+{
+    QString texts;
+    for (const QWidget *control : tabOrder_) {
+        const auto *label = qobject_cast<const QLabel *>(control);
+        if (!label || label->text().isEmpty() || !label->isVisibleTo(this))
+            continue;
+        // A label that ends without a stop before one that starts a new
+        // sentence gets one, so that the two are not heard as one phrase; a
+        // label that runs on into the next ("... um e-mail para" and the
+        // address) does not.
+        const QString text = label->text();
+        if (!texts.isEmpty()) {
+            const bool newSentence =
+                texts.back().isLetterOrNumber() && (text.front().isUpper() || text.front().isDigit());
+            texts += newSentence ? QStringLiteral(". ") : QStringLiteral(" ");
+        }
+        texts += text;
+    }
+    return texts;
 }
 
 void FormWindow::focusFirstControl()

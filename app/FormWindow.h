@@ -47,6 +47,11 @@ protected:
     // window keeps its state until it is shown again.
     void hideOnClick(QAbstractButton *button);
 
+    // The window is one to read as it opens (an information window): each
+    // time it is shown, a screen reader hears the texts of its labels, in
+    // tab order, after the control that has the focus.
+    void readOnOpening() { readsOnOpening = true; }
+
     // Puts a menu bar at the top of the window, above the client area.
     void installMenuBar(QMenuBar *bar);
 
@@ -60,7 +65,11 @@ private:
     // of its tab order that can take it: visible, enabled and reachable by Tab.
     void focusFirstControl();
 
+    // The texts of the window's labels, in tab order, as one text to hear.
+    QString labelTexts() const;
+
     QWidget *client_;
     QList<QWidget *> tabOrder_;
     bool shownBefore = false;
+    bool readsOnOpening = false;
 };

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 
+#include <initializer_list>
 #include <vector>
 
 class ResultBox;
@@ -25,6 +26,17 @@ public:
 
     // The list's Click: look its current text up in its table.
     void click();
+
+    // Looks up the entry the list shows as chosen (for a list nobody has
+    // touched, its first entry), whatever has been typed in its field.
+    void lookUpChoice();
+
+    // What looking the entry up writes, every box's text in order: what a
+    // screen reader hears as the entry's description.
+    QString meaningOf(const QString &entry) const;
+
+    // Shows `shown` and hides the other lists that share its place.
+    static void showOnly(PickList *shown, std::initializer_list<PickList *> lists);
 
 private:
     void selectCurrentEntry(int index);

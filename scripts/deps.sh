@@ -7,8 +7,10 @@ set -eu
 # check that it does: qt6-translations-l10n comes with the build.
 build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev fonts-liberation
                 fonts-liberation2 fonts-dejavu-core qt6-translations-l10n)
+# Orca is the screen reader the tests listen through; it runs with no speech
+# server and no sound device.
 test_packages=(xvfb xauth openbox xdotool x11-utils xclip libbenchmark-dev desktop-file-utils appstream dpkg-dev file strace dbus-daemon at-spi2-core python3-pyatspi
-               clang-format)
+               orca clang-format)
 
 wanted=("${build_packages[@]}")
 [ "${1:-build}" = test ] && wanted+=("${test_packages[@]}")

@@ -12,37 +12,16 @@ expected_printer=$2
 expected=$(mktemp)
 QT_QPA_PLATFORM=offscreen "$expected_printer" >"$expected" 2>/dev/null || { rm -f "$expected"; fail "no expected texts"; }
 
-# The process id of the owner of a bus name, on the session bus or on the bus
-# at the given address.
-owner_pid() {
-    local bus=(--session)
-    [ -n "${2:-}" ] && bus=(--bus="$2")
-    dbus-send "${bus[@]}" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.GetConnectionUnixProcessID string:"$1" 2>/dev/null | awk '/uint32/ { print $2 }'
-}
-
-# The services the private session bus started for accessibility and
-# settings: each is ours, and is ended by its own id before the bus stops.
-stop_bus_services() {
-    local address pid pids=()
-    address=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        2>/dev/null | awk -F'"' '/string/ { print $2 }')
-    [ -n "$address" ] && pids+=($(owner_pid org.a11y.atspi.Registry "$address"))
-    pids+=($(owner_pid org.a11y.Bus) $(owner_pid ca.desrt.dconf))
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null
-    done
+cleanup() {
+    stop_bus_services
     rm -f "$expected"
     stop_x_session
 }
 
 start_x_session || exit 1
 start_session_bus || fail "no D-Bus session bus"
-trap stop_bus_services EXIT
-# What a screen reader does when it starts: turn the accessibility bus on.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true \
-    >/dev/null || fail "the accessibility bus did not start"
+trap cleanup EXIT
+enable_accessibility || fail "the accessibility bus did not start"
 "$program" &
 program_pid=$!
 x_pids+=($program_pid)

@@ -18,10 +18,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -76,6 +78,16 @@ QJsonArray labelsOf(const QWidget &window)
     return texts;
 }
 
+// The window's horizontal lines.
+qsizetype linesOf(const QWidget &window)
+{
+    const auto frames = window.findChildren<QFrame *>();
+    return std::count_if(frames.begin(), frames.end(), [](const QFrame *frame) {
+        return QLatin1String(frame->metaObject()->className()) == QLatin1String("QFrame")
+               && frame->frameShape() == QFrame::HLine;
+    });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -111,15 +123,24 @@ int main(int argc, char *argv[])
         headings.append(grammar.Label1->text());
     }
 
+    // Each window is heard as a frame, or a dialog where it has a dialog's
+    // frame; its lines are separators.
     QJsonArray windows;
-    for (const FormWindow *window : TestSupport::everyInstance(registry))
-        windows.append(QJsonObject{{QStringLiteral("title"), window->windowTitle()},
-                                   {QStringLiteral("labels"), labelsOf(*window)}});
+    for (const FormWindow *window : TestSupport::everyInstance(registry)) {
+        const bool dialog = window->windowFlags().testFlag(Qt::Dialog);
+        windows.append(
+            QJsonObject{{QStringLiteral("title"), window->windowTitle()},
+                        {QStringLiteral("role"), dialog ? QStringLiteral("dialog") : QStringLiteral("frame")},
+                        {QStringLiteral("lines"), int(linesOf(*window))},
+                        {QStringLiteral("labels"), labelsOf(*window)}});
+    }
 
-    // The home-page notice, read while it is open.
+    // The home-page notice, read while it is open: an alert.
     QTimer::singleShot(0, &app, [&windows] {
         QWidget *notice = QApplication::activeModalWidget();
         windows.append(QJsonObject{{QStringLiteral("title"), notice->windowTitle()},
+                                   {QStringLiteral("role"), QStringLiteral("alert")},
+                                   {QStringLiteral("lines"), 0},
                                    {QStringLiteral("labels"), labelsOf(*notice)}});
         notice->close();
     });

@@ -192,6 +192,40 @@ def labels_of(window):
     return [node.name for node in walk(window) if node.getRole() == pyatspi.ROLE_LABEL]
 
 
+def showing(node):
+    states = node.getState()
+    return states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)
+
+
+def check_window(window, expected_window):
+    """A window open on screen is heard as a window of its kind with its
+    title, every label of it showing, and no line of it heard at all but as
+    a separator."""
+    title = expected_window["title"]
+    if window.getRoleName() != expected_window["role"]:
+        fail("the window titled %r is heard as a %r, not a %r" % (title, window.getRoleName(),
+                                                                   expected_window["role"]))
+    if not wait_for(lambda: showing(window)):
+        fail("the window titled %r is not showing" % title)
+    # A label with a text, or one on screen, is both visible and showing.
+    hidden = [node.name for node in walk(window) if node.getRole() == pyatspi.ROLE_LABEL and not showing(node)
+              and (node.name or node.getState().contains(pyatspi.STATE_VISIBLE))]
+    if hidden:
+        fail("labels of the window titled %r are not showing: %r" % (title, hidden))
+    lines = [node for node in walk(window) if node.getRole() == pyatspi.ROLE_SEPARATOR]
+    if len(lines) != expected_window["lines"]:
+        fail("the window titled %r has %d separators, not %d" % (title, len(lines), expected_window["lines"]))
+
+
+def expected_window(title, window=None):
+    """What the program says of its window of this title; of several with
+    the same title, the one with the labels the window has."""
+    rows = [row for row in expected["windows"] if row["title"] == title]
+    if window is not None:
+        rows = [row for row in rows if folded(row["labels"]) == folded(labels_of(window))] or rows
+    return rows[0]
+
+
 def folded(texts):
     return [re.sub(" +", " ", text) for text in texts]
 
@@ -245,11 +279,15 @@ def main():
     for part, heading in enumerate(expected["headings"], start=1):
         if not wait_for(lambda: labels_of(grammar)[:1] == [heading]):
             fail("at part %d the heading is heard as %r, not %r" % (part, labels_of(grammar)[:1], heading))
+        if part in (3, 5):
+            companion = "Exemplos" if part == 3 else "Exemplo"
+            check_window(window_titled(app, companion), expected_window(companion))
         if part == 7:
             particles = window_titled(app, "Preposições, Conjunções e Advérbios")
             for row in expected["lists"]:
                 if row["window"] == "Preposições, Conjunções e Advérbios":
                     check_list(particles, row)
+            check_window(particles, expected_window("Preposições, Conjunções e Advérbios"))
         if part == 8:
             affixes = window_titled(app, "Prefixos e Sufixos")
             check_list(affixes, lists[("Prefixos e Sufixos", "Prefixos")])
@@ -268,6 +306,18 @@ def main():
     notice_title = expected["windows"][-1]["title"]
     if not wait_for(lambda: windows_titled(app, notice_title)):
         fail("Ctrl+H opened no notice titled %r" % notice_title)
+
+    # Every window open now, the notice's too, as a window with its title.
+    for title in {row["title"] for row in expected["windows"]}:
+        for window in windows_titled(app, title):
+            if window.getState().contains(pyatspi.STATE_SHOWING):
+                check_window(window, expected_window(title, window))
+    open_titles = {window.name for window in app if window is not None
+                   and window.getState().contains(pyatspi.STATE_SHOWING)}
+    for title in ("Zelvorim  3.0.2", "Zelvorim 3.0.2", "Alfabeto", "Gramática", "Prefixos e Sufixos",
+                  notice_title):
+        if title not in open_titles:
+            fail("no window titled %r is open while the labels are read (open: %r)" % (title, open_titles))
 
     # Every label of every window, as it shows now.
     titles = {window["title"] for window in expected["windows"]}

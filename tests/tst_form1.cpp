@@ -7,6 +7,8 @@
 #include "../app/ResultLine.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -234,19 +236,6 @@ private slots:
         QCOMPARE(w->Text1->text(), QStringLiteral("Marimbondo (v.) caba"));
     }
 
-    void hiddenListKeepsItsChoice()
-    {
-        key(Qt::Key_N, Qt::AltModifier);
-        QTRY_VERIFY(w->Combo3->isVisible());
-        CHECK(chooseByMouse(w->Combo3, 5));
-        key(Qt::Key_K, Qt::AltModifier);
-        QTRY_VERIFY(w->Combo1->isVisible());
-        key(Qt::Key_N, Qt::AltModifier);
-        QTRY_VERIFY(w->Combo3->isVisible());
-        QCOMPARE(w->Combo3->currentText(), QStringLiteral("10"));
-        QCOMPARE(w->Text1->text(), QStringLiteral("ojepé iepé (ele sozinho)"));
-    }
-
     void resultBoxIsReadOnly()
     {
         w->Text1->setFocus();
@@ -381,18 +370,106 @@ private slots:
         QCOMPARE(w->Text1->text(), meaning);
     }
 
-    void listKeepsItsChoiceAcrossOptions()
+    // An option's step writes the meaning of the entry its list shows: after
+    // another entry was chosen and the lists switched away and back, the list
+    // still shows that entry and the box its meaning. The list switched to on
+    // the way, untouched, shows its first entry and that entry's meaning.
+    void optionWritesTheMeaningItsListShows_data()
     {
-        key(Qt::Key_L, Qt::AltModifier);
-        QTRY_VERIFY(w->Combo2->isVisible());
-        CHECK(chooseByMouse(w->Combo2, w->Combo2->findText(QStringLiteral("Mandioca"))));
-        QCOMPARE(w->Text1->text(), QStringLiteral("Aipim, macaxeira. (v.) Manioca"));
-        key(Qt::Key_K, Qt::AltModifier);
-        QTRY_VERIFY(w->Combo1->isVisible());
-        key(Qt::Key_L, Qt::AltModifier);
-        QTRY_VERIFY(w->Combo2->isVisible());
-        QCOMPARE(w->Combo2->currentText(), QStringLiteral("Mandioca"));
-        QCOMPARE(w->Text1->text(), QStringLiteral("Marimbondo (v.) caba"));
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("meaning");
+        QTest::addColumn<int>("away");
+        QTest::addColumn<QString>("awayMeaning");
+        // clang-format off
+        QTest::newRow("L-Z, away to A-K") << 1 << "Mandioca" << "Aipim, macaxeira. (v.) Manioca" << 0 << "Lua (Xavante)";
+        QTest::newRow("numerals, away to A-K") << 2 << "10" << "mocõi pó (um par de mãos)" << 0 << "Lua (Xavante)";
+        QTest::newRow("A-K, away to L-Z") << 0 << "Aaní" << "Não (resposta negativa)" << 1 << "Marimbondo (v.) caba";
+        QTest::newRow("A-K, away to numerals") << 0 << "Ig" << "Água, rio, líquido" << 2 << "ojepé iepé (ele sozinho)";
+        // clang-format on
+    }
+
+    void optionWritesTheMeaningItsListShows()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, entry);
+        QFETCH(QString, meaning);
+        QFETCH(int, away);
+        QFETCH(QString, awayMeaning);
+        const Qt::Key mnemonics[] = {Qt::Key_K, Qt::Key_L, Qt::Key_N};
+        PickList *lists[] = {w->Combo1, w->Combo2, w->Combo3};
+        PickList *list = lists[option];
+
+        key(mnemonics[option], Qt::AltModifier);
+        QTRY_VERIFY(list->isVisible());
+        CHECK(chooseByMouse(list, list->findText(entry)));
+        QCOMPARE(w->Text1->text(), meaning);
+
+        key(mnemonics[away], Qt::AltModifier);
+        QTRY_VERIFY(lists[away]->isVisible());
+        QCOMPARE(lists[away]->currentText(), mainListStarts[size_t(away)]);
+        QCOMPARE(w->Text1->text(), awayMeaning);
+
+        key(mnemonics[option], Qt::AltModifier);
+        QTRY_VERIFY(list->isVisible());
+        QVERIFY(!lists[away]->isVisible());
+        QCOMPARE(list->currentText(), entry);
+        QCOMPARE(w->Text1->text(), meaning);
+    }
+
+    // A screen reader reads an option chosen by its mnemonic as the focus
+    // arrives: by then it is selected, and carries the meaning it wrote as
+    // its description, which it keeps only while it keeps the focus.
+    void mnemonicSelectsAtOnceWithTheMeaning_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("meaning");
+        // clang-format off
+        QTest::newRow("Alt+K") << 0 << "Lua (Xavante)";
+        QTest::newRow("Alt+L") << 1 << "Marimbondo (v.) caba";
+        QTest::newRow("Alt+N") << 2 << "ojepé iepé (ele sozinho)";
+        // clang-format on
+    }
+
+    void mnemonicSelectsAtOnceWithTheMeaning()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, meaning);
+        const Qt::Key mnemonics[] = {Qt::Key_K, Qt::Key_L, Qt::Key_N};
+        QRadioButton *options[] = {w->Option1, w->Option2, w->Option3};
+        QRadioButton *chosen = options[option];
+        QTRY_COMPARE(QApplication::focusWidget(), w->Combo1);
+
+        key(mnemonics[option], Qt::AltModifier);
+        // No wait: the option is selected as the key is handled.
+        QCOMPARE(QApplication::focusWidget(), chosen);
+        QVERIFY(chosen->isChecked());
+        QCOMPARE(w->Text1->text(), meaning);
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(chosen);
+        QCOMPARE(heard->text(QAccessible::Description), meaning);
+
+        key(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != chosen);
+        QCOMPARE(heard->text(QAccessible::Description), QString());
+    }
+
+    // Each entry of a list is heard with its meaning as its description:
+    // what choosing it writes, the later of two rules with one key winning.
+    void everyEntryIsHeardWithItsMeaning()
+    {
+        for (PickList *list : {w->Combo1, w->Combo2, w->Combo3}) {
+            QHash<QString, QString> meanings;
+            for (const PhraseRule &rule : list->table().rules)
+                meanings.insert(rule.key.toString(), rule.texts[0].toString());
+            QCOMPARE(list->count(), int(list->table().rules.size()));
+            for (int index = 0; index < list->count(); ++index) {
+                const QString entry = list->itemText(index);
+                QCOMPARE(list->itemData(index, Qt::AccessibleDescriptionRole).toString(),
+                         meanings.value(entry));
+            }
+        }
+        QCOMPARE(w->Combo1->itemData(1, Qt::AccessibleDescriptionRole).toString(),
+                 QStringLiteral("Não (resposta negativa)"));
     }
 
     void closingEndsTheProgram_data()

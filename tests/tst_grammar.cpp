@@ -246,6 +246,30 @@ private slots:
         CHECK(expectPart());
     }
 
+    // A screen reader hears each part's heading as the part is applied. With
+    // the focus on the part's own option (Alt+digit), the option carries the
+    // heading as its description; with the focus elsewhere (Alt+P), the
+    // window shows it for an instant as a notification, which is never seen.
+    void headingIsHeard()
+    {
+        QAccessibleInterface *first = QAccessible::queryAccessibleInterface(g->Option1);
+        QCOMPARE(first->text(QAccessible::Description), QStringLiteral("FUNDAMENTOS"));
+
+        CHECK(step(Qt::Key_6, 6));
+        QAccessibleInterface *sixth = QAccessible::queryAccessibleInterface(g->Option6);
+        QCOMPARE(sixth->text(QAccessible::Description), QStringLiteral("VERBOS"));
+        QCOMPARE(first->text(QAccessible::Description), QString());
+
+        CHECK(step(Qt::Key_P, 7));
+        QVERIFY(QApplication::focusWidget() != g->Option7);
+        auto *notice = g->findChild<QWidget *>(QStringLiteral("Announcement"), Qt::FindDirectChildrenOnly);
+        QVERIFY(notice);
+        QVERIFY(!notice->isVisible());
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(notice);
+        QCOMPARE(heard->role(), QAccessible::Notification);
+        QCOMPARE(heard->text(QAccessible::Name), QStringLiteral("PREPOSIÇÕES, CONJUNÇÕES e ADVÉRBIOS"));
+    }
+
     // Alt+k from part 8 applies part k in full: Alt+3 hides the prefixes
     // and suffixes window and shows the examples.
     void choosingAPartDirectly_data() { partColumns(); }

@@ -332,8 +332,8 @@ private slots:
     {
         addFormColumn();
         QTest::addColumn<QString>("first");
-        QTest::newRow("Form2") << about << "Picture1";
-        QTest::newRow("Form3") << suggestions << "Label2";
+        QTest::newRow("Form2") << about << "Command1";
+        QTest::newRow("Form3") << suggestions << "Command1";
         QTest::newRow("Form4") << others << "Command1";
         QTest::newRow("Form5") << alphabet << "Text1";
     }
@@ -445,7 +445,7 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("Form2") << about << QStringList{"Picture1", "Label1", "Label2", "Command1", "Label4"}
                                << QStringList{"Line1", "Line2"};
-        QTest::newRow("Form3") << suggestions << QStringList{"Label1", "Label2", "Command1"} << QStringList{};
+        QTest::newRow("Form3") << suggestions << QStringList{"Label1", "Command1", "Label2"} << QStringList{};
         QTest::newRow("Form4") << others << QStringList{"Label1", "Label2",   "Label5", "Label6",
                                                         "Label7", "Command1", "Label3"}
                                << QStringList{};
@@ -677,8 +677,8 @@ private slots:
     }
 
     // An address is reached, selected and copied from the keyboard alone:
-    // the suggestions window opens with the focus on its address, the notice
-    // with the focus on OK and Tab moves it to the address; Ctrl+C copies
+    // the suggestions window and the notice open with the focus on OK, and
+    // Tab moves it to the address; Ctrl+C copies
     // what the keys selected. Its context menu offers "Copiar", which copies
     // it too, and nothing that opens it.
     void addressCopiedWithTheKeyboard()
@@ -712,7 +712,11 @@ private slots:
             address = Form3::suggestionsAddress;
             Form3 *suggestions;
             CHECK(open(suggestions));
+            QCOMPARE(QApplication::focusWidget(), okOf(suggestions));
+            key(Qt::Key_Tab);
             CHECK(copyFocused());
+            key(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), okOf(suggestions));
             QVERIFY(suggestions->isVisible());
             QCOMPARE(suggestions->Label2->text(), address);
         }

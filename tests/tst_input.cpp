@@ -436,6 +436,9 @@ private slots:
         QCOMPARE(longest.size(), 175);
         main.Text1->setText(longest);
         QCOMPARE(main.Text1->toolTip(), longest);
+        // The option writes the meaning of the entry its list shows: the
+        // first one again.
+        main.Combo1->setCurrentIndex(0);
         main.Option1->click();
         QCOMPARE(main.Text1->text(), QStringLiteral("Lua (Xavante)"));
         QVERIFY(main.Text1->toolTip().isEmpty());

@@ -68,6 +68,8 @@ struct Model
     Box mainBox{Expected::startMeaning};
     int mainOption = -1;
     std::array<QString, 3> mainListTexts = Expected::mainListStarts;
+    // The entry each main list shows as chosen, whatever is typed in its field.
+    std::array<QString, 3> mainListChoices = Expected::mainListStarts;
 
     // Grammar window: whether it exists and which part is selected (0: none).
     bool grammarExists = false;
@@ -339,8 +341,9 @@ class TestRandom : public QObject
     void mainOptionSelected(int o)
     {
         model.mainOption = o;
+        // The box shows the meaning of the entry the list shows.
         const PhraseTable *tables[] = {&VocabularyAK, &VocabularyLZ, &Numerals};
-        model.mainBox.text = tables[o]->firstMeaning().toString();
+        lookup({&model.mainBox}, *tables[o], model.mainListChoices[size_t(o)]);
     }
 
     int shownMainList() const { return model.mainOption < 0 ? 0 : model.mainOption; }
@@ -359,18 +362,21 @@ class TestRandom : public QObject
             return;
         }
         trail << QStringLiteral("choose in main list %1").arg(l);
-        CHECK(chosen(lists[l], model.mainListTexts[size_t(l)], {&model.mainBox}));
+        CHECK(chosen(lists[l], model.mainListTexts[size_t(l)], {&model.mainBox},
+                     &model.mainListChoices[size_t(l)]));
     }
 
     // A choice from a list: the list shows the entry, and the entry's rule
     // writes the boxes the model holds for that list.
-    void chosen(PickList *list, QString &listText, std::array<Box *, 4> boxes)
+    void chosen(PickList *list, QString &listText, std::array<Box *, 4> boxes, QString *choice = nullptr)
     {
         std::optional<int> index;
         CHECK(choose(list, index));
         if (!index)
             return;
         listText = list->table().rules[size_t(*index)].key.toString();
+        if (choice)
+            *choice = listText;
         lookup(boxes, list->table(), listText);
     }
 

@@ -76,3 +76,32 @@ start_session_bus() {
     x_pids+=($(head -n1 "$pidfile"))
     rm -f "$address" "$pidfile"
 }
+
+# What a screen reader does when it starts: turn the accessibility bus on.
+enable_accessibility() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true \
+        >/dev/null
+}
+
+# The process id of the owner of a bus name, on the session bus or on the bus
+# at the given address.
+owner_pid() {
+    local bus=(--session)
+    [ -n "${2:-}" ] && bus=(--bus="$2")
+    dbus-send "${bus[@]}" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.GetConnectionUnixProcessID string:"$1" 2>/dev/null | awk '/uint32/ { print $2 }'
+}
+
+# The services the private session bus started for accessibility and
+# settings: each is ours, and is ended by its own id before the bus stops.
+stop_bus_services() {
+    local address pid pids=()
+    address=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        2>/dev/null | awk -F'"' '/string/ { print $2 }')
+    [ -n "$address" ] && pids+=($(owner_pid org.a11y.atspi.Registry "$address"))
+    pids+=($(owner_pid org.a11y.Bus) $(owner_pid ca.desrt.dconf))
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+}

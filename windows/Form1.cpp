@@ -7,6 +7,7 @@
 #include "Form6.h"
 #include "HomePageNotice.h"
 
+#include "../app/Announce.h"
 #include "../app/Controls.h"
 #include "../app/Focus.h"
 #include "../app/FormRegistry.h"
@@ -71,29 +72,29 @@ Form1::Form1(FormRegistry &owner)
     keepMenuShortcuts(*this);
 }
 
-void Form1::showList(PickList *shown)
+// An option's step: its list takes the place of the other two, and the box
+// shows the meaning of the entry that list shows (for a list nobody has
+// touched, its first entry), which a screen reader reads after the option.
+void Form1::showList(QRadioButton *option, PickList *shown)
 {
-    shown->show();
-    for (PickList *list : {Combo1, Combo2, Combo3}) {
-        if (list != shown)
-            list->hide();
-    }
-    Text1->setText(shown->table().firstMeaning());
+    PickList::showOnly(shown, {Combo1, Combo2, Combo3});
+    shown->lookUpChoice();
+    Announce::stepOf(option, Text1->text());
 }
 
 void Form1::option1Click()
 {
-    showList(Combo1);
+    showList(Option1, Combo1);
 }
 
 void Form1::option2Click()
 {
-    showList(Combo2);
+    showList(Option2, Combo2);
 }
 
 void Form1::option3Click()
 {
-    showList(Combo3);
+    showList(Option3, Combo3);
 }
 
 void Form1::hpageClick()

@@ -47,6 +47,6 @@ private:
     void option1Click();
     void option2Click();
     void option3Click();
-    void showList(PickList *shown);
+    void showList(QRadioButton *option, PickList *shown);
     void hpageClick();
 };

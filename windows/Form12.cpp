@@ -42,12 +42,10 @@ Form12::Form12(FormRegistry &owner) : FormWindow(owner, QStringLiteral("Prefixos
 
 void Form12::option1Click()
 {
-    Combo1->show();
-    Combo2->hide();
+    PickList::showOnly(Combo1, {Combo1, Combo2});
 }
 
 void Form12::option2Click()
 {
-    Combo2->show();
-    Combo1->hide();
+    PickList::showOnly(Combo2, {Combo1, Combo2});
 }

@@ -11,9 +11,12 @@ Form2::Form2(FormRegistry &owner)
     QWidget *area = client();
 
     // The picture box: the program icon at its top-left corner, no border.
-    // It takes the focus, being first in the tab order, and reacts to nothing.
+    // It reacts to nothing. It takes the focus only by a click: though first
+    // in the tab order, it is not where the window opens, for there is
+    // nothing in it to read or do; the window opens on its OK button.
     Picture1 =
         Controls::picture(programIcon().pixmap(32, 32), tr("Ícone do " ZELVORIM_NAME), "Picture1", area);
+    Picture1->setFocusPolicy(Qt::ClickFocus);
 
     Label1 = Controls::label(QStringLiteral(ZELVORIM_NAME "®  " ZELVORIM_VERSION), "Label1", area);
     Line1 = Controls::line("Line1", 960, 315, 2835, QFrame::Plain, area);
@@ -32,4 +35,5 @@ Form2::Form2(FormRegistry &owner)
     setTabOrder({Picture1, Label1, Label2, Command1, Label4});
 
     hideOnClick(Command1);
+    readOnOpening();
 }

@@ -46,8 +46,9 @@ Form3::Form3(FormRegistry &owner)
     Label2 = Controls::label(suggestionsAddress, "Label2", area);
     Label2->setFont(addressFont());
     // The address can be selected and copied, with the mouse or the
-    // keyboard; it stays plain text that nothing opens. As the first control
-    // of the tab order that takes the focus, it has it when the window opens.
+    // keyboard; it stays plain text that nothing opens. It comes after OK in
+    // the tab order, so the window still opens on OK, where Enter puts it
+    // away, as the home-page notice does; Tab reaches the address.
     Controls::makeCopyable(Label2);
     Command1 = Controls::button(tr("&OK"), "Command1", area);
     Command1->setFont(buttonFont());
@@ -56,7 +57,8 @@ Form3::Form3(FormRegistry &owner)
     Twips::place(Label2, 720, 600, 2295, 375);
     Twips::place(Command1, 1200, 1200, 1215, 495);
 
-    setTabOrder({Label1, Label2, Command1});
+    setTabOrder({Label1, Command1, Label2});
 
     hideOnClick(Command1);
+    readOnOpening();
 }

@@ -44,4 +44,5 @@ Form4::Form4(FormRegistry &owner)
     setTabOrder({Label1, Label2, Label5, Label6, Label7, Command1, Label3});
 
     hideOnClick(Command1);
+    readOnOpening();
 }

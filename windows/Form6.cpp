@@ -5,6 +5,7 @@
 #include "Form8.h"
 #include "Form9.h"
 
+#include "../app/Announce.h"
 #include "../app/Controls.h"
 #include "../app/Focus.h"
 #include "../app/FormRegistry.h"
@@ -134,6 +135,8 @@ void Form6::applyPart(int number)
     }
     Label1->setText(part.heading.toString());
     Text1->setText(part.body);
+    // Heard at once, wherever the focus is; the body is read with Tab.
+    Announce::stepOf(option(number), part.heading.toString());
 }
 
 // Anterior. The parts are tested upwards, so the part just selected has
