@@ -103,7 +103,7 @@ at=$(hear 0 "Screen reader on") || exit 1
 program_pid=$!
 x_pids+=($program_pid)
 main=$(wait_for_window 'Zelvorim  3\.0\.2') || fail "the main window was not mapped"
-xdotool windowactivate --sync "$main" 2>/dev/null
+timeout 10 xdotool windowactivate --sync "$main" 2>/dev/null
 at=$(hear "$at" "Zelvorim  3.0.2" "Vocabulário A-K editable combo box" "Aamo") || exit 1
 
 # A choice in the list is heard with its meaning, the focus staying there.
@@ -141,7 +141,7 @@ expect_after alt+p "PREFIXOS E SUFIXOS"
 # its list is heard with the examples it writes.
 affixes=$(wait_for_window 'Prefixos e Sufixos') || fail "part 8 did not open its window"
 mark=$(heard_so_far)
-xdotool windowactivate --sync "$affixes" 2>/dev/null
+timeout 10 xdotool windowactivate --sync "$affixes" 2>/dev/null
 at=$(hear "$mark" "Prefixos e Sufixos" "Prefixos editable combo box" "Mo, Mbo") || exit 1
 expect_after Down "Ro, No" "Sema = Sair; Nossema = Sair com, retirar. Kéra = Dormir; Rokéra = Dormir com"
 
@@ -149,7 +149,6 @@ expect_after Down "Ro, No" "Sema = Sair; Nossema = Sair com, retirar. Kéra = Do
 # screen reader has seen it, and the keys of Ctrl+F that are still held when
 # the program ends are never freed. Then Arquivo > Fechar ends the program
 # cleanly, with every window and the interfaces a screen reader was given.
-kill "$orca_pid"
-wait "$orca_pid" 2>/dev/null
+end_process "$orca_pid"
 expect_ctrl_f_ends "$main" "$program_pid" 50
 echo "PASS: heard through Orca"

@@ -5,10 +5,37 @@
 x_pids=()
 
 stop_x_session() {
+    local pid
     for pid in "${x_pids[@]}"; do
         kill "$pid" 2>/dev/null
     done
+    for pid in "${x_pids[@]}"; do
+        end_process "$pid"
+    done
     wait 2>/dev/null
+}
+
+# True while the process $1 runs (an ended child that is not yet waited for
+# does not count).
+running() {
+    local stat
+    read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
+    stat=${stat##*) }
+    [ "${stat%% *}" != Z ]
+}
+
+# Ends the process $1, which the test started: asked to end, it has five
+# seconds before it is killed, so that one that hangs as it shuts down
+# (a screen reader waiting on a bus, say) cannot hang the test.
+end_process() {
+    kill "$1" 2>/dev/null
+    for _ in $(seq 50); do
+        running "$1" || break
+        sleep 0.1
+    done
+    running "$1" && kill -KILL "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+    return 0
 }
 
 start_x_session() {
@@ -49,7 +76,7 @@ wait_for_window() {
 # within $3 tenths of a second, with status 0.
 expect_ctrl_f_ends() {
     local status
-    xdotool windowactivate --sync "$1" 2>/dev/null
+    timeout 10 xdotool windowactivate --sync "$1" 2>/dev/null
     xdotool key --clearmodifiers ctrl+f
     for _ in $(seq "$3"); do
         kill -0 "$2" 2>/dev/null || break
