@@ -54,8 +54,6 @@ struct PhraseTable
 
     QStringList entries() const;
     QStringView initialText() const { return rules.front().key; }
-    // The meaning of the first entry: what an option writes as it shows the list.
-    QStringView firstMeaning() const { return rules.front().texts.front(); }
 
     // Tests every rule in order by exact code-unit comparison; a match first
     // sets the switched boxes' visibility, then writes its texts. A match
